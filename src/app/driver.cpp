@@ -1,0 +1,276 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/dump.h"
+#include "platform/audio/silent_audio_device.h"
+#include "platform/scene/physics/collider2d.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/store/pref_database.h"
+#include "platform/store/store_path.h"
+
+namespace app {
+
+namespace {
+enum PointerKind { kPress, kMove, kRelease };
+
+bool RenderScreenshot(engine::Engine&, const std::string&) { return false; }
+}
+
+Driver::Driver(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), clock_(options_.clock.value_or(engine::RealClock().Now())) {
+  bootLog_.SetEcho(true);
+  previousLog_ = engine::Log::Exchange(&bootLog_);
+}
+
+Driver::~Driver() {
+  EndGame(true);
+  engine::Log::SetCurrent(previousLog_);
+}
+
+int Driver::Run(std::istream& in) {
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string error;
+    auto cmd = ParseLine(line, number, error);
+    if (!cmd) {
+      if (error.empty()) continue;
+      if (auto status = Fail(number, error)) return *status;
+      continue;
+    }
+    if (auto status = Execute(*cmd)) return *status;
+  }
+  EndGame(true);
+  return 0;
+}
+
+std::optional<int> Driver::Fail(int line, const std::string& message, int status) {
+  err_ << "script:" << line << ": " << message << "\n";
+  // A bad script must not save anything the game itself has not saved: drop the game unsaved.
+  EndGame(false);
+  return status;
+}
+
+bool Driver::EnsureStores() {
+  if (db_) return true;
+  std::string path = options_.storePath.empty() ? engine::DefaultStorePath() : options_.storePath;
+  engine::PrefDatabaseSettings settings;
+  settings.path = path;
+  db_ = engine::PrefDatabase::Open(settings);
+  return db_ != nullptr;
+}
+
+bool Driver::EnsureBooted(int line) {
+  if (game_) return true;
+  if (!EnsureStores()) return false;
+  audio_ = std::make_unique<engine::SilentAudioDevice>();
+  engine::EngineSettings settings;
+  if (options_.seed) settings.seed = *options_.seed;
+  engine::EngineServices services{&clock_, &db_->Obscured(), &db_->Plain(), audio_.get()};
+  game_ = std::make_unique<Game>(settings, services);
+  std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+  if (!game_->Boot(scene)) {
+    err_ << "script:" << line << ": cannot start: scene " << scene << " did not load\n";
+    return false;
+  }
+  return true;
+}
+
+void Driver::EndGame(bool save) {
+  if (game_ && save) game_->engine().obscuredStore().Save();
+  if (game_ && save) game_->engine().plainStore().Save();
+  game_.reset();
+  audio_.reset();
+  if (save && db_) {
+    db_->Obscured().Save();
+    db_->Plain().Save();
+  }
+  db_.reset();
+}
+
+void Driver::Frame() {
+  clock_.AdvanceSeconds(kFrame);
+  game_->engine().Step(kFrame);
+}
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+void Driver::Pointer(int kind, float x, float y) {
+  // Scripts use the layout's top-left origin; the engine's screen space has y up.
+  engine::Vec2 p{x, engine::kLayoutHeight - y};
+  auto type = kind == kPress ? engine::InputSystem::EventType::Press
+              : kind == kMove ? engine::InputSystem::EventType::Move
+                              : engine::InputSystem::EventType::Release;
+  game_->engine().input().Queue(type, p);
+}
+
+std::optional<int> Driver::Execute(const Command& c) {
+  if (c.kind == CommandKind::Clock) {
+    clock_.Set(c.ticks);
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::StoreGet || c.kind == CommandKind::StoreSet || c.kind == CommandKind::StoreDelete)
+    return Store(c);
+  if (c.kind == CommandKind::Quit) {
+    EndGame(true);
+    return 0;
+  }
+  if (c.kind == CommandKind::Restart) {
+    // As if the player quit and started the game again: the store is closed and reopened.
+    EndGame(true);
+    return std::nullopt;
+  }
+  if (!EnsureBooted(c.line)) {
+    EndGame(false);
+    return 2;
+  }
+  switch (c.kind) {
+    case CommandKind::Wait: Frames(int(std::lround(c.numbers[0] / kFrame))); break;
+    case CommandKind::Frames: Frames(int(c.numbers[0])); break;
+    case CommandKind::Press: Pointer(kPress, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Move: Pointer(kMove, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Release: Pointer(kRelease, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Tap:
+      Pointer(kPress, c.numbers[0], c.numbers[1]);
+      Frame();
+      Pointer(kRelease, c.numbers[0], c.numbers[1]);
+      Frame();
+      break;
+    case CommandKind::Drag: {
+      float x1 = c.numbers[0], y1 = c.numbers[1], x2 = c.numbers[2], y2 = c.numbers[3];
+      int steps = std::max(1, int(std::lround(c.numbers[4] / kFrame)));
+      Pointer(kPress, x1, y1);
+      Frame();
+      for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        Pointer(kMove, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        Frame();
+      }
+      Pointer(kRelease, x2, y2);
+      Frame();
+      break;
+    }
+    case CommandKind::Click: return Click(c);
+    case CommandKind::FocusLost: game_->engine().SetFocus(false); break;
+    case CommandKind::FocusGained: game_->engine().SetFocus(true); break;
+    case CommandKind::Tree: Tree(); break;
+    case CommandKind::Dump: out_ << BuildDump(game_->engine()).dump() << "\n"; break;
+    case CommandKind::Screenshot:
+      if (!RenderScreenshot(game_->engine(), c.text))
+        return Fail(c.line, "screenshot: could not write " + c.text);
+      break;
+    case CommandKind::Expect: return Expect(c);
+    default: break;
+  }
+  out_.flush();
+  return std::nullopt;
+}
+
+std::optional<int> Driver::Store(const Command& c) {
+  if (!EnsureStores()) return Fail(c.line, "store: cannot open the store");
+  // Before boot the database's own store is used; after boot the game's (the same object).
+  engine::PrefStore& s = db_->Obscured();
+  if (c.kind == CommandKind::StoreGet) {
+    out_ << c.text << " = ";
+    switch (s.TypeOf(c.text)) {
+      case engine::PrefType::None: out_ << "absent"; break;
+      case engine::PrefType::Int: out_ << "int " << s.GetInt(c.text, 0); break;
+      case engine::PrefType::Float: out_ << "float " << s.GetFloat(c.text, 0); break;
+      case engine::PrefType::String: out_ << "string " << s.GetString(c.text, ""); break;
+    }
+    out_ << "\n";
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::StoreDelete) s.DeleteKey(c.text);
+  else if (c.storeType == "int") s.SetInt(c.text, std::stoi(c.value));
+  else if (c.storeType == "float") s.SetFloat(c.text, std::stof(c.value));
+  else s.SetString(c.text, c.value);
+  s.Save();
+  return std::nullopt;
+}
+
+std::optional<int> Driver::Click(const Command& c) {
+  engine::Object* o = game_->engine().world().Find(c.text);
+  if (!o || !o->activeInHierarchy()) return Fail(c.line, "click: no active object at " + c.text);
+  engine::Vec2 world;
+  if (o->transform().IsRect()) {
+    engine::Vec2 corners[4];
+    o->transform().WorldCorners(corners);
+    world = (corners[0] + corners[2]) * 0.5f;
+  } else if (auto* col = o->GetComponent<engine::Collider2D>()) {
+    world = col->WorldCenter();
+  } else {
+    world = o->transform().Position().xy();
+  }
+  engine::Vec2 screen = game_->engine().camera().WorldToScreenPoint(world);
+  float x = screen.x, y = engine::kLayoutHeight - screen.y;
+  Pointer(kPress, x, y);
+  Frame();
+  Pointer(kRelease, x, y);
+  Frame();
+  return std::nullopt;
+}
+
+void Driver::Tree() {
+  auto& eng = game_->engine();
+  for (engine::Object* o : eng.input().Targets()) {
+    engine::Vec2 pts[engine::Collider2D::kMaxPoints];
+    int n = 0;
+    if (o->transform().IsRect()) {
+      o->transform().WorldCorners(pts);
+      n = 4;
+    } else if (auto* col = o->GetComponent<engine::Collider2D>()) {
+      col->WorldPolygon(pts, n);
+    }
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < n; ++i) {
+      engine::Vec2 s = eng.camera().WorldToScreenPoint(pts[i]);
+      x0 = std::min(x0, s.x);
+      x1 = std::max(x1, s.x);
+      y0 = std::min(y0, engine::kLayoutHeight - s.y);
+      y1 = std::max(y1, engine::kLayoutHeight - s.y);
+    }
+    if (n == 0) x0 = y0 = x1 = y1 = 0;
+    out_ << o->Path() << " " << std::lround(x0) << " " << std::lround(y0) << " " << std::lround(x1 - x0) << " "
+         << std::lround(y1 - y0) << "\n";
+  }
+}
+
+std::optional<int> Driver::Expect(const Command& c) {
+  engine::Json dump = BuildDump(game_->engine());
+  const engine::Json* actual = FindPath(dump, c.text);
+  const engine::Json& want = c.expected;
+  bool ok = false;
+  if (actual) {
+    if (actual->is_number() && want.is_number()) {
+      double a = actual->get<double>(), w = want.get<double>();
+      double eps = 1e-4 * std::max(1.0, std::fabs(w));
+      if (c.op == "==") ok = std::fabs(a - w) <= eps;
+      else if (c.op == "!=") ok = std::fabs(a - w) > eps;
+      else if (c.op == "<") ok = a < w;
+      else if (c.op == "<=") ok = a <= w + eps;
+      else if (c.op == ">") ok = a > w;
+      else if (c.op == ">=") ok = a >= w - eps;
+    } else if (c.op == "==") {
+      ok = *actual == want;
+    } else if (c.op == "!=") {
+      ok = *actual != want;
+    }
+  } else {
+    ok = c.op == "==" && want.is_null();
+  }
+  if (ok) return std::nullopt;
+  std::string got = actual ? actual->dump() : "absent";
+  err_ << "script:" << c.line << ": expect failed: " << c.text << " is " << got << ", wanted " << c.op << " "
+       << want.dump() << "\n";
+  EndGame(true);
+  return 1;
+}
+
+}  // namespace app

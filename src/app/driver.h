@@ -1,0 +1,62 @@
+#pragma once
+// The headless driver: plays the real game from a script, with a fake wall clock that moves
+// with the frames, fixed 1/60 s frames, silent audio and a seeded random source.
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+
+namespace engine {
+class PrefDatabase;
+class SilentAudioDevice;
+}  // namespace engine
+
+namespace app {
+
+class Driver {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  Driver(Options options, std::ostream& out, std::ostream& err);
+  ~Driver();
+
+  // Runs every line of `in`; returns the exit status: 0 done, 1 an expectation failed,
+  // 2 a bad line (nothing more is saved than the game itself saved).
+  int Run(std::istream& in);
+  // Runs one command. nullopt: go on; a value: stop with that status.
+  std::optional<int> Execute(const Command& c);
+
+  Game* game() { return game_.get(); }
+
+ private:
+  bool EnsureStores();
+  bool EnsureBooted(int line);
+  void EndGame(bool save);
+  void Frame();
+  void Frames(int n);
+  void Pointer(int kind, float x, float y);
+  std::optional<int> Fail(int line, const std::string& message, int status = 2);
+  std::optional<int> Expect(const Command& c);
+  std::optional<int> Click(const Command& c);
+  std::optional<int> Store(const Command& c);
+  void Tree();
+
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  engine::FakeClock clock_;
+  // Collects what happens before the game starts (opening the store) and echoes it.
+  engine::Log bootLog_;
+  engine::Log* previousLog_ = nullptr;
+  std::unique_ptr<engine::PrefDatabase> db_;
+  std::unique_ptr<engine::SilentAudioDevice> audio_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/dump.h"
+
+#include "platform/audio/audio_device.h"
+#include "platform/engine/engine.h"
+
+namespace app {
+
+engine::Json BuildDump(engine::Engine& eng) {
+  engine::Json d = engine::Json::object();
+  d["scene"] = eng.world().ActiveSceneName();
+  d["clock"] = engine::DateTime::Format(eng.clock().Now());
+  d["sounds"] = eng.audio().StartedLog();
+  engine::Json log = engine::Json::array();
+  for (auto& e : eng.log().Entries())
+    if (e.level != engine::LogLevel::Info) log.push_back(std::string(engine::LogLevelName(e.level)) + ": " + e.message);
+  // The last few are what a script wants to see; the whole ring is for the window's console.
+  constexpr std::size_t kKeep = 20;
+  if (log.size() > kKeep) log.erase(log.begin(), log.end() - kKeep);
+  d["log"] = log;
+  return d;
+}
+
+const engine::Json* FindPath(const engine::Json& root, const std::string& path) {
+  const engine::Json* cur = &root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t dot = path.find('.', start);
+    std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (cur->is_object()) {
+      auto it = cur->find(key);
+      if (it == cur->end()) return nullptr;
+      cur = &*it;
+    } else if (cur->is_array()) {
+      char* end = nullptr;
+      unsigned long i = std::strtoul(key.c_str(), &end, 10);
+      if (key.empty() || *end || i >= cur->size()) return nullptr;
+      cur = &(*cur)[i];
+    } else {
+      return nullptr;
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return cur;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the purrloft executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/base/clock.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string storePath;                // empty: the user's data directory
+  std::optional<engine::Ticks> clock;   // headless start time; default now
+  std::optional<std::uint64_t> seed;
+  std::string script;                   // file, or "-" for standard input
+  std::string scene;                    // open this scene directly instead of booting
+  int frames = 0;                       // window: run this many frames unpaced, then report
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace app

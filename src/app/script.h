@@ -1,0 +1,37 @@
+#pragma once
+// The driver's script language: one command a line, '#' starts a comment.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "platform/base/json.h"
+
+namespace app {
+
+enum class CommandKind {
+  Wait, Frames, Clock, Press, Move, Release, Tap, Drag, Click, StoreGet, StoreSet, StoreDelete,
+  FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect
+};
+
+struct Command {
+  CommandKind kind = CommandKind::Dump;
+  int line = 0;
+  std::vector<float> numbers;  // coordinates, seconds, counts
+  engine::Ticks ticks = 0;     // clock
+  std::string text;            // path, key, file
+  std::string storeType;       // int | float | string
+  std::string value;           // store set value
+  std::string op;              // expect
+  engine::Json expected;       // expect
+};
+
+// Parses one line; nullopt with an empty `error` for blank and comment lines, nullopt with a
+// message for a bad line.
+std::optional<Command> ParseLine(std::string_view line, int lineNumber, std::string& error);
+
+// Whether a command may run before the game starts (it prepares the store or the time).
+bool RunsBeforeBoot(CommandKind kind);
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "platform/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "platform/base/log.h"
+
+namespace engine {
+
+namespace {
+
+int MixVolume(float gain) { return int(std::lround(gain * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice(const SdlAudioOptions& options) {
+  if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound output, playing silently: ") + SDL_GetError());
+    return;
+  }
+  subsystem_ = true;
+  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+    Log::Warning(std::string("No sound output, playing silently: ") + Mix_GetError());
+    return;
+  }
+  open_ = true;
+  channels_ = Mix_AllocateChannels(-1);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  StopAllVoices();
+  if (open_) Mix_CloseAudio();
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::OutputLoad(AudioClip& clip, std::span<const std::uint8_t> wav) {
+  if (!open_) return;
+  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk) {
+    Log::Warning("Sound " + clip.name + " will be silent: " + Mix_GetError());
+    return;
+  }
+  // The mixer may free chunks after it has closed, so a clip may outlive the device.
+  clip.handle = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+}
+
+void SdlAudioDevice::OutputStart(VoiceId id, const AudioClip& clip, bool loop, float gain) {
+  if (!open_ || !clip.handle) return;
+  if (id >= channels_) channels_ = Mix_AllocateChannels(id + 1);
+  if (id >= channels_) return;
+  Mix_Volume(id, MixVolume(gain));
+  if (Mix_PlayChannel(id, static_cast<Mix_Chunk*>(clip.handle.get()), loop ? -1 : 0) < 0) {
+    Log::Warning("Cannot play " + clip.name + ": " + Mix_GetError());
+  }
+}
+
+void SdlAudioDevice::OutputStop(VoiceId id) {
+  if (!open_ || id >= channels_) return;
+  Mix_HaltChannel(id);
+}
+
+void SdlAudioDevice::OutputGain(VoiceId id, float gain) {
+  if (!open_ || id >= channels_) return;
+  Mix_Volume(id, MixVolume(gain));
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The engine log: three levels, a switch that silences everything, and a ring buffer the
+// driver prints. One Log belongs to each Engine; the static helpers write to the current one.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+  LogLevel level;
+  std::string message;
+};
+
+class Log {
+ public:
+  explicit Log(std::size_t capacity = 256) : capacity_(capacity) {}
+
+  void Write(LogLevel level, std::string_view message);
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool Enabled() const { return enabled_; }
+  // Echo each line to stderr as it is written (the window build does; tests do not).
+  void SetEcho(bool on) { echo_ = on; }
+  const std::deque<LogEntry>& Entries() const { return entries_; }
+  void Clear() { entries_.clear(); }
+
+  // The log of the running engine, or a fallback log when none runs (unit tests of plain code).
+  static Log& Current();
+  static void SetCurrent(Log* log);
+  // Makes `log` current and returns the one that was (null for the fallback).
+  static Log* Exchange(Log* log);
+
+  static void Info(std::string_view m) { Current().Write(LogLevel::Info, m); }
+  static void Warning(std::string_view m) { Current().Write(LogLevel::Warning, m); }
+  static void Error(std::string_view m) { Current().Write(LogLevel::Error, m); }
+
+ private:
+  std::size_t capacity_;
+  bool enabled_ = true;
+  bool echo_ = false;
+  std::deque<LogEntry> entries_;
+};
+
+const char* LogLevelName(LogLevel level);
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "platform/engine/engine.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "platform/audio/silent_audio_device.h"
+#include "platform/engine/platform_components.h"
+#include "platform/scene/component.h"
+#include "platform/store/memory_pref_store.h"
+
+// One frame, in this order:
+//   1. time        frame time (clamped), scaled by the time scale
+//   2. input       queued pointer events reach their handlers
+//   3. fixed steps FixedUpdate and the trigger shapes, as many fixed steps as game time allows
+//   4. updates     Start for components that have not started, then Update for every live one
+//   5. tweens      value tweens, sequences and delayed calls
+//   6. routines    waiting routines whose wait is over
+//   7. assets      asynchronous template loads that are ready
+//   8. late        LateUpdate
+//   9. draw        the backend's draw hook
+//  10. end         end-of-frame waits, then destruction of what was destroyed this frame
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+std::string DefaultAssetDir() {
+  if (const char* env = std::getenv("PURR_ASSET_DIR"); env && *env) return env;
+  return PURR_ASSET_DIR;
+}
+
+Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std::move(settings)), random_(settings_.seed) {
+  assert(settings_.fixedDeltaTime > 0 && "fixed step must be positive");
+  assert(settings_.maxDeltaTime > 0 && "frame clamp must be positive");
+  if (settings_.assetDir.empty()) settings_.assetDir = DefaultAssetDir();
+  log_.SetEcho(settings_.logEcho);
+  time_.fixedDeltaTime = settings_.fixedDeltaTime;
+
+  previous_ = g_current;
+  g_current = this;
+  previousLog_ = Log::Exchange(&log_);
+  Random::SetCurrent(&random_);
+  TweenManager::SetCurrent(&tweens_);
+  RoutineScheduler::SetCurrent(&routines_);
+
+  if (!services.clock) ownClock_ = std::make_unique<RealClock>();
+  if (!services.obscuredStore) ownObscured_ = std::make_unique<MemoryPrefStore>();
+  if (!services.plainStore) ownPlain_ = std::make_unique<MemoryPrefStore>();
+  if (!services.audio) ownAudio_ = std::make_unique<SilentAudioDevice>();
+  clock_ = services.clock ? services.clock : ownClock_.get();
+  obscured_ = services.obscuredStore ? services.obscuredStore : ownObscured_.get();
+  plain_ = services.plainStore ? services.plainStore : ownPlain_.get();
+  audio_ = services.audio ? services.audio : ownAudio_.get();
+
+  RegisterPlatformComponents(registry_);
+  world_ = std::make_unique<World>(registry_, settings_.assetDir);
+  physics_ = std::make_unique<Physics2D>(*world_);
+  input_ = std::make_unique<InputSystem>(*world_, *physics_, camera_);
+  assets_ = std::make_unique<AssetLoader>(settings_.assetDir);
+
+  // Nothing may keep running on, or pointing at, what is about to be freed.
+  world_->onObjectDestroyed = [this](Object& o) {
+    tweens_.KillTarget(&o);
+    input_->Forget(o);
+  };
+  world_->onComponentDestroyed = [this](Component& c) {
+    tweens_.KillTarget(&c);
+    routines_.StopOwner(&c);
+    physics_->Forget(c);
+  };
+  world_->onComponentDeactivated = [this](Component& c) { routines_.StopOwner(&c); };
+}
+
+Engine::~Engine() {
+  // The world goes first so that OnDestroy hooks still find every service alive.
+  world_.reset();
+  routines_.StopAll();
+  tweens_.KillAll(false);
+  g_current = previous_;
+  Log::SetCurrent(previousLog_);
+  Random::SetCurrent(previous_ ? &previous_->random_ : nullptr);
+  TweenManager::SetCurrent(previous_ ? &previous_->tweens_ : nullptr);
+  RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
+}
+
+Engine& Engine::Current() {
+  assert(g_current && "no engine is running");
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Step(float dt) {
+  if (dt < 0) dt = 0;
+  if (dt > settings_.maxDeltaTime) dt = settings_.maxDeltaTime;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  world_->SetFrameDelta(time_.deltaTime);
+
+  input_->Dispatch();
+  RunFixedSteps();
+  RunUpdates();
+  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+  routines_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
+  assets_->Update();
+
+  scratch_.clear();
+  world_->CollectLive(scratch_);
+  for (Component* c : scratch_)
+    if (!c->IsDestroyed() && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+
+  audio_->Advance(time_.unscaledDeltaTime);
+  if (onDraw) onDraw();
+  routines_.EndOfFrame();
+  world_->FlushDestroyed();
+  ++time_.frameCount;
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  // At most a few steps per frame so a long stall cannot snowball.
+  for (int i = 0; fixedAccumulator_ >= time_.fixedDeltaTime && i < 8; ++i) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    scratch_.clear();
+    world_->CollectLive(scratch_);
+    for (Component* c : scratch_)
+      if (!c->IsDestroyed() && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    physics_->Step();
+  }
+  if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;
+}
+
+void Engine::RunUpdates() {
+  scratch_.clear();
+  world_->CollectLive(scratch_);
+  // Every component that is new this frame starts before any component updates.
+  std::vector<Component*> list = scratch_;
+  for (Component* c : list) {
+    if (c->IsDestroyed() || !c->isActiveAndEnabled() || c->started_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (Component* c : list)
+    if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->started_) c->Update();
+}
+
+void Engine::SetFocus(bool focused) {
+  scratch_.clear();
+  world_->CollectLive(scratch_);
+  std::vector<Component*> list = scratch_;
+  for (Component* c : list)
+    if (!c->IsDestroyed()) {
+      c->OnApplicationFocus(focused);
+      c->OnApplicationPause(!focused);
+    }
+}
+
+float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float Time::timeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = scale < 0 ? 0 : scale; }
+double Time::time() { return Engine::Current().time().time; }
+double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
+float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+int Time::frameCount() { return Engine::Current().time().frameCount; }
+int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// The engine: owns the scene graph and every per-run service, and runs one frame at a time.
+// One engine is current while it exists; game code reaches the frame time, the log, random
+// numbers, tweens and routines through it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/engine/asset_loader.h"
+#include "platform/engine/time.h"
+#include "platform/routine/routine_scheduler.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/input/camera.h"
+#include "platform/scene/input/input_system.h"
+#include "platform/scene/physics/physics2d.h"
+#include "platform/scene/world.h"
+#include "platform/store/pref_store.h"
+#include "platform/tween/tween_manager.h"
+
+namespace engine {
+
+class AudioDevice;
+
+struct EngineSettings {
+  std::string assetDir;  // empty: $PURR_ASSET_DIR, else the build's asset folder
+  std::uint64_t seed = 0x5EED;
+  float fixedDeltaTime = 0.02f;
+  float maxDeltaTime = 0.25f;  // a longer frame (a stall, a debugger) counts as this long
+  std::string appId = PURR_APP_ID;
+  std::string version = PURR_VERSION;
+  std::string systemLanguage = "English";
+  bool logEcho = false;
+};
+
+// What the engine reaches outside itself. Null members are replaced by quiet defaults
+// (real clock, in-memory stores, silent audio).
+struct EngineServices {
+  Clock* clock = nullptr;
+  PrefStore* obscuredStore = nullptr;
+  PrefStore* plainStore = nullptr;
+  AudioDevice* audio = nullptr;
+};
+
+class Engine {
+ public:
+  Engine(EngineSettings settings = {}, EngineServices services = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame that lasted `dt` real seconds (see engine.cpp for the order of work).
+  void Step(float dt);
+  // Called in each frame after the late updates: the window backend draws here.
+  std::function<void()> onDraw;
+  // The application gained or lost focus.
+  void SetFocus(bool focused);
+
+  const EngineSettings& settings() const { return settings_; }
+  FrameTime& time() { return time_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Clock& clock() { return *clock_; }
+  PrefStore& obscuredStore() { return *obscured_; }
+  PrefStore& plainStore() { return *plain_; }
+  AudioDevice& audio() { return *audio_; }
+  ComponentRegistry& registry() { return registry_; }
+  World& world() { return *world_; }
+  TweenManager& tweens() { return tweens_; }
+  RoutineScheduler& routines() { return routines_; }
+  Physics2D& physics() { return *physics_; }
+  InputSystem& input() { return *input_; }
+  Camera& camera() { return camera_; }
+  AssetLoader& assets() { return *assets_; }
+
+ private:
+  void RunFixedSteps();
+  void RunUpdates();
+
+  EngineSettings settings_;
+  FrameTime time_;
+  Log log_;
+  Random random_;
+  std::unique_ptr<Clock> ownClock_;
+  std::unique_ptr<PrefStore> ownObscured_, ownPlain_;
+  std::unique_ptr<AudioDevice> ownAudio_;
+  Clock* clock_;
+  PrefStore* obscured_;
+  PrefStore* plain_;
+  AudioDevice* audio_;
+  ComponentRegistry registry_;
+  TweenManager tweens_;
+  RoutineScheduler routines_;
+  Camera camera_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<AssetLoader> assets_;
+  double fixedAccumulator_ = 0;
+  std::vector<Component*> scratch_;
+  Engine* previous_ = nullptr;
+  Log* previousLog_ = nullptr;
+};
+
+// The asset folder: $PURR_ASSET_DIR when set, else the folder the build was configured with.
+std::string DefaultAssetDir();
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The base of everything that gives an object behaviour. The World calls the lifecycle hooks
+// in one fixed order (see world.cpp): Awake when the object first becomes active, OnEnable /
+// OnDisable as it becomes live or stops being live, Start before its first Update, Update and
+// LateUpdate every frame, OnDestroy at the end of the frame it was destroyed in.
+#include <string>
+
+#include "platform/routine/routine_scheduler.h"
+#include "platform/scene/object.h"
+
+namespace engine {
+
+class Collider2D;
+class FieldReader;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  Object& gameObject() const { return *owner_; }
+  Transform& transform() const { return owner_->transform(); }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  // Destroyed itself, or its object was (it stops taking part at once; it is freed at frame end).
+  bool IsDestroyed() const { return destroyed_ || owner_->IsDestroyed(); }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  // The application gained or lost focus (the window, or the phone's foreground).
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationPause(bool) {}
+
+  // Reads the editor fields of a scene or template file. Called before Awake.
+  virtual void Load(const FieldReader&) {}
+
+  // Routines belong to their component: they stop when it is disabled or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const { return owner_->GetComponent<T>(); }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+  }
+
+ private:
+  friend class Object;
+  friend class World;
+  friend class SceneBuilder;
+  friend class Engine;
+  Object* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+  bool destroyRan_ = false;
+};
+
+}  // namespace engine

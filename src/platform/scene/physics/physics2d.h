@@ -1,0 +1,38 @@
+#pragma once
+// Steps the trigger shapes at a fixed rate and answers point queries.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class World;
+
+class Physics2D {
+ public:
+  explicit Physics2D(World& world) : world_(world) {}
+
+  // The top-most live shape (last in draw order) containing the point, or null.
+  Collider2D* OverlapPoint(Vec2 world) const;
+  // Every live shape containing the point, top-most first.
+  std::vector<Collider2D*> OverlapPointAll(Vec2 world) const;
+
+  // One fixed step: finds overlapping pairs and reports begin, stay and end.
+  void Step();
+  // Forgets pairs that involve a component about to be freed.
+  void Forget(const Component& c);
+
+ private:
+  std::vector<Collider2D*> Live() const;
+
+  World& world_;
+  // Overlapping pairs from the previous step, keyed by the two shapes (lower address first).
+  std::map<std::pair<Collider2D*, Collider2D*>, bool> touching_;
+};
+
+}  // namespace engine

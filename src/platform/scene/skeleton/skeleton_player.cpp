@@ -1,0 +1,62 @@
+#include "platform/scene/skeleton/skeleton_player.h"
+
+#include "platform/base/log.h"
+#include "platform/skeleton/skeleton_loader.h"
+
+namespace engine {
+
+void SkeletonPlayer::Load(const FieldReader& f) {
+  f.Read("skeleton", skeletonName);
+  f.Read("skin", initialSkin);
+  f.Read("animation", startingAnimation);
+  f.Read("loop", startingLoop);
+  f.Read("timeScale", timeScale);
+  f.Read("scale", scale);
+  f.Read("flipX", flipX);
+  f.Read("color", tint);
+}
+
+bool SkeletonPlayer::Init(const std::string& assetDir) {
+  if (skeleton_) return true;
+  if (skeletonName.empty()) {
+    Log::Warning("Skeleton component without a skeleton name");
+    return false;
+  }
+  data_ = LoadSkeletonAsset(assetDir, skeletonName);
+  if (!data_) return false;
+  skeleton_ = std::make_unique<Skeleton>(data_);
+  state_ = std::make_unique<AnimationState>(data_);
+  if (!initialSkin.empty() && !skeleton_->SetSkin(initialSkin))
+    Log::Warning("Skeleton " + skeletonName + " has no skin " + initialSkin);
+  skeleton_->SetSlotsToSetupPose();
+  if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+  state_->Apply(*skeleton_);
+  return true;
+}
+
+void SkeletonPlayer::Advance(float dt) {
+  if (!state_) return;
+  state_->Update(dt * timeScale);
+  state_->Apply(*skeleton_);
+}
+
+Affine2 SkeletonPlayer::LocalMatrix() const { return Affine2::Make({0, 0}, 0, {flipX ? -scale : scale, scale}); }
+
+std::vector<SkeletonDrawItem> SkeletonPlayer::WorldDrawList(const Affine2& world) const {
+  if (!skeleton_) return {};
+  auto items = BuildDrawList(*skeleton_);
+  Affine2 m = world * LocalMatrix();
+  for (auto& it : items) {
+    it.transform = m * it.transform;
+    it.color = {it.color.r * tint.r, it.color.g * tint.g, it.color.b * tint.b, it.color.a * tint.a};
+  }
+  return items;
+}
+
+Vec2 SkeletonPlayer::BoneWorld(const Affine2& world, std::string_view bone) const {
+  if (!skeleton_) return world.Apply({0, 0});
+  auto p = skeleton_->BoneWorldPosition(bone);
+  return (world * LocalMatrix()).Apply(p.value_or(Vec2{0, 0}));
+}
+
+}  // namespace engine

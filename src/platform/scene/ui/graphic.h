@@ -1,0 +1,27 @@
+#pragma once
+// Base of the drawable UI elements: a colour and whether the element takes pointer input.
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/field_reader.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+
+  void Load(const FieldReader& f) override {
+    f.Read("color", color);
+    f.Read("raycastTarget", raycastTarget);
+  }
+  // Whether a world point falls inside the element's rectangle.
+  virtual bool HitTest(Vec2 world) const {
+    Rect r = transform().LocalRect();
+    return r.Contains(transform().InverseTransformPoint(world));
+  }
+  // Colour alpha times the alpha of every canvas group above the element.
+  float EffectiveAlpha() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// A picture from an SVG file in assets/, stretched over the element's rectangle, with an
+// optional fill (horizontal, vertical or radial) as bars and timers use.
+#include <string>
+
+#include "platform/scene/ui/graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+  std::string sprite;  // path under assets/, e.g. "art/ui/button_green.svg"; empty = plain colour
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  void Load(const FieldReader& f) override {
+    Graphic::Load(f);
+    f.Read("sprite", sprite);
+    f.ReadEnum("imageType", type, {"Simple", "Filled"});
+    f.ReadEnum("fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
+    f.Read("fillOrigin", fillOrigin);
+    f.Read("fillAmount", fillAmount);
+    f.Read("fillClockwise", fillClockwise);
+    f.Read("preserveAspect", preserveAspect);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A line or block of text in the element's rectangle. With richText, <color=#rrggbb>...</color>
+// and <b>...</b> change the look of a span.
+#include <string>
+
+#include "platform/scene/ui/graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+  std::string text;
+  float fontSize = 48;  // layout pixels
+  Align alignment = Align::MiddleCenter;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;
+  Color outlineColor{0, 0, 0, 0};  // alpha 0 = no outline
+  float outlineWidth = 0;
+
+  Text() { raycastTarget = false; }
+
+  void Load(const FieldReader& f) override {
+    Graphic::Load(f);
+    f.Read("text", text);
+    f.Read("fontSize", fontSize);
+    f.ReadEnum("alignment", alignment,
+               {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                "LowerCenter", "LowerRight"});
+    f.Read("bold", bold);
+    f.Read("richText", richText);
+    f.Read("wrap", wrap);
+    f.Read("outlineColor", outlineColor);
+    f.Read("outlineWidth", outlineWidth);
+  }
+};
+
+}  // namespace engine

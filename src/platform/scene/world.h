@@ -1,0 +1,96 @@
+#pragma once
+// The scene graph: the objects of the active scene and the persistent ones, the lifecycle
+// that runs their components, deferred destruction and scene loading.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/json.h"
+#include "platform/scene/object.h"
+
+namespace engine {
+
+class Component;
+class ComponentRegistry;
+
+class World {
+ public:
+  World(ComponentRegistry& registry, std::string assetDir);
+  ~World();
+
+  ComponentRegistry& registry() { return registry_; }
+  const std::string& assetDir() const { return assetDir_; }
+
+  // A new, active, empty object under `parent` (null: top level of the active scene).
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+
+  // Marks for destruction; the hooks run and the memory goes at the end of the frame.
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  // Runs the pending destructions (the engine calls it at the end of every frame).
+  void FlushDestroyed();
+
+  // Keeps an object (its top-level ancestor, in fact) across scene loads.
+  void MarkPersistent(Object& object);
+  bool IsPersistent(const Object& object) const;
+
+  // Finds an object by path from the top level ("Canvas/HUD/ButtonPlay"), active scene first,
+  // then persistent objects; inactive objects are found too.
+  Object* Find(std::string_view path) const;
+
+  // Replaces the active scene with the one in assets/scenes/NAME.json. Persistent objects stay.
+  // A missing or malformed scene file logs a warning and keeps the current scene.
+  bool LoadScene(std::string_view name);
+  const std::string& ActiveSceneName() const { return sceneName_; }
+
+  // Builds objects from template data (the same format as a scene's objects) under `parent`.
+  Object* Instantiate(const Json& data, Object* parent = nullptr);
+  // A new copy of `original` made from the data it was built from.
+  Object* Instantiate(const Object& original, Object* parent = nullptr);
+
+  // Top-level objects: persistent ones first, then the active scene's, in order.
+  std::vector<Object*> TopLevel() const;
+  // Every live component in tree order (the frame loop's iteration set).
+  void CollectLive(std::vector<Component*>& out) const;
+
+  // This frame's game time in seconds, for scene components that animate on their own.
+  float frameDelta() const { return frameDelta_; }
+  void SetFrameDelta(float dt) { frameDelta_ = dt; }
+
+  Object& sceneRoot() { return *sceneRoot_; }
+  Object& persistentRoot() { return *persistentRoot_; }
+
+  // Lifecycle entry points used by Object and Component.
+  void OnActivationChanged(Object& object, bool wasActiveInHierarchy);
+  void OnComponentAdded(Component& component);
+  void OnComponentEnabledChanged(Component& component);
+  // Suspends lifecycle calls while a tree is being built, so references resolve first.
+  bool building() const { return building_ > 0; }
+
+  // Called when an object or component is destroyed, so timers and routines on it stop.
+  std::function<void(Object&)> onObjectDestroyed;
+  std::function<void(Component&)> onComponentDestroyed;
+  std::function<void(Component&)> onComponentDeactivated;
+
+ private:
+  friend class SceneBuilder;
+  void Awaken(Object& object);
+  void SetLive(Component& c, bool live);
+  void RunDestroy(Object& object);
+  void RunDestroy(Component& c);
+
+  ComponentRegistry& registry_;
+  std::string assetDir_;
+  std::string sceneName_;
+  std::unique_ptr<Object> sceneRoot_;
+  std::unique_ptr<Object> persistentRoot_;
+  std::vector<std::unique_ptr<Object>> unloading_;  // roots of scenes replaced this frame
+  std::vector<Object*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+  int building_ = 0;
+  float frameDelta_ = 0;
+};
+
+}  // namespace engine

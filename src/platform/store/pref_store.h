@@ -1,0 +1,39 @@
+#pragma once
+// A key-value preference store: ints, floats and strings under string keys. Writes are held
+// in memory until Save(), which makes every pending change durable at once.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class PrefType { None, Int, Float, String };
+
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual int GetInt(std::string_view key, int defaultValue) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // Makes every change since the last Save durable; returns false (after logging) on failure.
+  virtual bool Save() = 0;
+
+  // Which type the key holds. A typed read answers its default for another type, so two
+  // different defaults coming back equal means the value is stored as that type.
+  PrefType TypeOf(std::string_view key) const {
+    if (!HasKey(key)) return PrefType::None;
+    if (GetInt(key, 1) == GetInt(key, 2)) return PrefType::Int;
+    if (GetFloat(key, 1) == GetFloat(key, 2)) return PrefType::Float;
+    return PrefType::String;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+// The headless driver in-process: script parsing, exit statuses, the dump, the store and the
+// clock across restarts.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/script.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string out, err;
+};
+
+Run Play(const std::string& script, const std::string& store, const char* clock = "2026-03-01T08:00:00") {
+  app::Options o;
+  o.headless = true;
+  o.storePath = store;
+  o.clock = engine::DateTime::Parse(clock);
+  std::ostringstream out, err;
+  app::Driver d(o, out, err);
+  std::istringstream in(script);
+  Run r;
+  r.status = d.Run(in);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+std::string TempStore(const char* name) {
+  auto p = std::filesystem::temp_directory_path() / (std::string("purrloft-driver-") + name + ".sqlite");
+  for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
+  return p.string();
+}
+
+}  // namespace
+
+TEST(Script, BadLinesNameWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"jump 3", "unknown command"},
+      {"wait", "takes 1 argument"},
+      {"wait soon", "not a number"},
+      {"tap 10", "takes 2 arguments"},
+      {"frames 1.5", "not a whole number"},
+      {"clock 2026-02-30T10:00:00", "not a time"},
+      {"store set K bool 1", "int, float or string"},
+      {"store set K int twelve", "not an int"},
+      {"focus maybe", "lost or gained"},
+      {"expect coin ~ 3", "unknown comparison"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto cmd = app::ParseLine(c.line, 1, error);
+    EXPECT_FALSE(cmd) << c.line;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.line << " -> " << error;
+  }
+}
+
+TEST(Script, CommentsAndBlankLinesAreSkipped) {
+  std::string error;
+  EXPECT_FALSE(app::ParseLine("   # nothing here", 1, error));
+  EXPECT_TRUE(error.empty());
+  auto c = app::ParseLine("expect scene == \"Home # 2\"  # trailing comment", 1, error);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->expected, "Home # 2");
+}
+
+TEST(Driver, GarbledScriptExitsTwoWithTheLineNumber) {
+  auto r = Play("dump\nwait 0.1\nfly away\ndump\n", TempStore("garbled"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script:3: unknown command \"fly\""), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "nothing runs after the bad line";
+}
+
+TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
+  auto r = Play("wait 90\ndump\n", TempStore("dump"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = engine::Json::parse(r.out, nullptr, false);
+  ASSERT_FALSE(j.is_discarded()) << r.out;
+  EXPECT_EQ(j["scene"], "Loading");
+  EXPECT_EQ(j["clock"], "2026-03-01T08:01:30");
+}
+
+TEST(Driver, StoreValuesSurviveARestartAndPrepareTheBoot) {
+  std::string store = TempStore("restart");
+  auto r = Play(
+      "store set com.purrloft.petProbe string hello there\n"
+      "frames 2\n"
+      "restart\n"
+      "store get com.purrloft.petProbe\n"
+      "store delete com.purrloft.petProbe\n"
+      "store get com.purrloft.petProbe\n",
+      store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "com.purrloft.petProbe = string hello there\ncom.purrloft.petProbe = absent\n");
+}
+
+TEST(Driver, ExpectFailureExitsOneAndSaysWhy) {
+  auto r = Play("expect scene == \"Home\"\n", TempStore("expect"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("script:1: expect failed: scene is \"Loading\""), std::string::npos) << r.err;
+  auto ok = Play("expect scene == Loading\nexpect clock != \"x\"\n", TempStore("expect2"));
+  EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+TEST(Driver, ClickOnAMissingObjectIsABadLine) {
+  auto r = Play("click Canvas/Nowhere\n", TempStore("click"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script:1: click: no active object at Canvas/Nowhere"), std::string::npos) << r.err;
+}

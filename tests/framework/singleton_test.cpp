@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "framework/singleton.h"
+#include "framework/yield.h"
+#include "platform/engine/engine.h"
+
+namespace {
+struct Early : Singleton<Early> {};
+struct Late : SingletonLate<Late> {
+  bool sawEarlyAtStart = false;
+  void Start() override {
+    SingletonLate<Late>::Start();
+    sawEarlyAtStart = Early::Instance != nullptr;
+  }
+};
+}  // namespace
+
+TEST(Singleton, LastCreatedWinsAndDestroyingEitherClears) {
+  engine::Engine eng;
+  auto& a = eng.world().CreateObject("A").AddComponent<Early>();
+  EXPECT_EQ(Early::Instance, &a);
+  auto& b = eng.world().CreateObject("B").AddComponent<Early>();
+  EXPECT_EQ(Early::Instance, &b);
+  eng.world().Destroy(a.gameObject());
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Early::Instance, nullptr);
+}
+
+TEST(Singleton, LateRegistersAtTheFirstFrame) {
+  engine::Engine eng;
+  auto& late = eng.world().CreateObject("L").AddComponent<Late>();
+  eng.world().CreateObject("E").AddComponent<Early>();
+  EXPECT_EQ(Late::Instance, nullptr);
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Late::Instance, &late);
+  EXPECT_TRUE(late.sawEarlyAtStart);
+}
+
+TEST(Singleton, EngineTeardownClearsInstances) {
+  {
+    engine::Engine eng;
+    eng.world().CreateObject("A").AddComponent<Early>();
+  }
+  EXPECT_EQ(Early::Instance, nullptr);
+}
+
+TEST(Yield, SameTimeGivesTheSameWait) {
+  const auto& a = Yield::GetTime(0.75f);
+  const auto& b = Yield::GetTime(0.75f);
+  EXPECT_EQ(&a, &b);
+  EXPECT_NE(&a, &Yield::GetTime(0.5f));
+  EXPECT_FLOAT_EQ(a.seconds, 0.75f);
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+
+using namespace engine;
+
+TEST(Log, RingKeepsTheLastEntriesAndCanBeSilenced) {
+  Log log(3);
+  for (int i = 0; i < 5; ++i) log.Write(LogLevel::Warning, std::to_string(i));
+  ASSERT_EQ(log.Entries().size(), 3u);
+  EXPECT_EQ(log.Entries().front().message, "2");
+  log.SetEnabled(false);
+  log.Write(LogLevel::Error, "hidden");
+  EXPECT_EQ(log.Entries().back().message, "4");
+}
+
+TEST(Random, IntegerRangeExcludesTheTopRealRangeIncludesIt) {
+  Random r(1);
+  bool sawLow = false, sawTop = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = r.RangeInt(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);
+    sawLow |= v == 0;
+    sawTop |= v == 2;
+  }
+  EXPECT_TRUE(sawLow && sawTop);
+  EXPECT_EQ(r.RangeInt(5, 5), 5) << "an empty range answers its start";
+  for (int i = 0; i < 2000; ++i) {
+    float f = r.RangeFloat(0.2f, 0.4f);
+    ASSERT_GE(f, 0.2f);
+    ASSERT_LE(f, 0.4f);
+  }
+  EXPECT_EQ(r.RangeFloat(1.0f, 1.0f), 1.0f);
+}
+
+TEST(Random, SameSeedSameSequence) {
+  Random a(42), b(42);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.RangeInt(0, 1000), b.RangeInt(0, 1000));
+}

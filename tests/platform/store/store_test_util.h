@@ -1,0 +1,119 @@
+#pragma once
+// Helpers for the store tests: a scratch directory, a captured log, raw file and SQL access.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/base/log.h"
+
+namespace storetest {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "purr-store-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Makes a fresh log current for the test's lifetime.
+class LogCapture {
+ public:
+  LogCapture() { engine::Log::SetCurrent(&log_); }
+  ~LogCapture() { engine::Log::SetCurrent(nullptr); }
+  bool Has(engine::LogLevel level, const std::string& part) const {
+    return std::any_of(log_.Entries().begin(), log_.Entries().end(), [&](const engine::LogEntry& e) {
+      return e.level == level && e.message.find(part) != std::string::npos;
+    });
+  }
+  int Count(engine::LogLevel level) const {
+    return int(std::count_if(log_.Entries().begin(), log_.Entries().end(),
+                             [&](const engine::LogEntry& e) { return e.level == level; }));
+  }
+  engine::Log& Log() { return log_; }
+
+ private:
+  engine::Log log_;
+};
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A raw connection for looking at or tampering with the file behind the store's back.
+class RawDb {
+ public:
+  explicit RawDb(const std::string& path) { ok_ = sqlite3_open(path.c_str(), &db_) == SQLITE_OK; }
+  ~RawDb() { sqlite3_close(db_); }
+  bool Ok() const { return ok_; }
+  sqlite3* Get() { return db_; }
+
+  bool Exec(const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (err) ADD_FAILURE() << sql << ": " << err;
+    sqlite3_free(err);
+    return rc == SQLITE_OK;
+  }
+
+  // The first column of the first row as bytes; empty when there is no row.
+  std::vector<std::uint8_t> Bytes(const std::string& sql) {
+    std::vector<std::uint8_t> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, 0));
+      out.assign(p, p + sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  std::string Text(const std::string& sql) {
+    const std::vector<std::uint8_t> b = Bytes(sql);
+    return {b.begin(), b.end()};
+  }
+  bool SetBlob(const std::string& table, const std::string& key, const std::vector<std::uint8_t>& blob) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "UPDATE " + table + " SET value = ?1 WHERE key = ?2";
+    bool ok = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_bind_blob(st, 1, blob.data(), int(blob.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    ok = ok && sqlite3_bind_text(st, 2, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK;
+    ok = ok && sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    sqlite3_finalize(st);
+    return ok;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool ok_ = false;
+};
+
+inline bool Contains(const std::vector<std::uint8_t>& hay, const std::string& needle) {
+  return std::search(hay.begin(), hay.end(), needle.begin(), needle.end()) != hay.end();
+}
+
+}  // namespace storetest
