@@ -14,7 +14,7 @@ inline void Put(std::vector<std::uint8_t>& b, std::uint32_t v, int bytes) {
 
 inline void PutTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
 
-struct WavSpec {
+struct WavLayout {
   int format = 1;  // PCM
   int channels = 1;
   int sampleRate = 22050;
@@ -23,7 +23,7 @@ struct WavSpec {
 };
 
 // A RIFF/WAVE file of a rising ramp; optional chunk before "fmt " to check chunk walking.
-inline std::vector<std::uint8_t> MakeWav(const WavSpec& s, bool extraChunk = false) {
+inline std::vector<std::uint8_t> MakeWav(const WavLayout& s, bool extraChunk = false) {
   int blockAlign = s.channels * s.bits / 8;
   std::vector<std::uint8_t> data;
   for (int i = 0; i < s.frames * s.channels; ++i) {

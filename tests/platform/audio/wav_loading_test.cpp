@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 using test::MakeWav;
-using test::WavSpec;
+using test::WavLayout;
 using test::WriteTempFile;
 
 TEST(WavLoading, SixteenBitMonoLoadsWithLengthAndSamples) {
@@ -31,9 +31,9 @@ TEST(WavLoading, SixteenBitMonoLoadsWithLengthAndSamples) {
 TEST(WavLoading, EightBitStereoIsWidenedAndTimedByFrames) {
   test::LogCapture log;
   SilentAudioDevice device;
-  WavSpec spec{.channels = 2, .sampleRate = 44100, .bits = 8, .frames = 441};
+  WavLayout layout{.channels = 2, .sampleRate = 44100, .bits = 8, .frames = 441};
   // A chunk the reader does not know, with an odd size, sits before the format.
-  AudioClipPtr clip = device.LoadClip(WriteTempFile("Stereo8.wav", MakeWav(spec, true)));
+  AudioClipPtr clip = device.LoadClip(WriteTempFile("Stereo8.wav", MakeWav(layout, true)));
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->channels, 2);
   ASSERT_EQ(clip->samples.size(), 882u);
