@@ -55,7 +55,9 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   audio_ = services.audio ? services.audio : ownAudio_.get();
 
   RegisterPlatformComponents(registry_);
+  clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);
   world_ = std::make_unique<World>(registry_, settings_.assetDir);
+  world_->SetClips(clips_.get());
   physics_ = std::make_unique<Physics2D>(*world_);
   input_ = std::make_unique<InputSystem>(*world_, *physics_, camera_);
   assets_ = std::make_unique<AssetLoader>(settings_.assetDir);

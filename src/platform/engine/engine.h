@@ -13,6 +13,7 @@
 #include "platform/engine/asset_loader.h"
 #include "platform/engine/time.h"
 #include "platform/routine/routine_scheduler.h"
+#include "platform/scene/audio/clip_library.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/input/camera.h"
 #include "platform/scene/input/input_system.h"
@@ -70,6 +71,7 @@ class Engine {
   PrefStore& obscuredStore() { return *obscured_; }
   PrefStore& plainStore() { return *plain_; }
   AudioDevice& audio() { return *audio_; }
+  ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
   TweenManager& tweens() { return tweens_; }
@@ -98,6 +100,7 @@ class Engine {
   TweenManager tweens_;
   RoutineScheduler routines_;
   Camera camera_;
+  std::unique_ptr<ClipLibrary> clips_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<InputSystem> input_;

@@ -1,5 +1,6 @@
 #include "platform/engine/platform_components.h"
 
+#include "platform/scene/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/physics/collider2d.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 void RegisterPlatformComponents(ComponentRegistry& r) {
+  r.Register<AudioSource>("AudioSource");
   r.Register<Canvas>("Canvas");
   r.Register<CanvasGroup>("CanvasGroup");
   r.Register<Image>("Image");

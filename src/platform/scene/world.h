@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ClipLibrary;
 class Component;
 class ComponentRegistry;
 
@@ -55,6 +56,10 @@ class World {
   // Every live component in tree order (the frame loop's iteration set).
   void CollectLive(std::vector<Component*>& out) const;
 
+  // Sound clips for audio sources (null in a world without sound output).
+  ClipLibrary* clips() const { return clips_; }
+  void SetClips(ClipLibrary* clips) { clips_ = clips; }
+
   // This frame's game time in seconds, for scene components that animate on their own.
   float frameDelta() const { return frameDelta_; }
   void SetFrameDelta(float dt) { frameDelta_ = dt; }
@@ -91,6 +96,7 @@ class World {
   std::vector<Component*> pendingComponents_;
   int building_ = 0;
   float frameDelta_ = 0;
+  ClipLibrary* clips_ = nullptr;
 };
 
 }  // namespace engine

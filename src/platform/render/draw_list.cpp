@@ -1,0 +1,122 @@
+#include "platform/render/draw_list.h"
+
+#include "platform/scene/draw_order.h"
+#include "platform/scene/object.h"
+#include "platform/scene/skeleton/skeleton_graphic.h"
+#include "platform/scene/ui/canvas_group.h"
+#include "platform/scene/ui/sprite_renderer.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+
+DrawItem MakeQuad(std::string sprite, const Affine2& toLayout, float width, float height, Color color) {
+  DrawItem item;
+  item.toLayout = toLayout;
+  item.rect = {-width * 0.5f, -height * 0.5f, width, height};
+  item.color = color;
+  item.sprite = std::move(sprite);
+  return item;
+}
+
+Affine2 CameraMatrix(const Camera& c) {
+  float s = c.pixelsPerUnit;
+  return {s, 0, 0, s, c.screenSize.x * 0.5f - c.center.x * s, c.screenSize.y * 0.5f - c.center.y * s};
+}
+
+float GroupAlpha(const Object& object) {
+  float a = 1;
+  for (const Object* o = &object; o; o = o->parent())
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+  return a;
+}
+
+namespace {
+
+void AddImage(const Image& image, const Affine2& m, float groupAlpha, DrawList& out) {
+  DrawItem item;
+  item.toLayout = m;
+  item.rect = image.transform().LocalRect();
+  item.color = image.color.WithAlpha(image.color.a * groupAlpha);
+  item.sprite = image.sprite;
+  item.filled = image.type == Image::Type::Filled;
+  item.fillMethod = image.fillMethod;
+  item.fillOrigin = image.fillOrigin;
+  item.fillAmount = image.fillAmount;
+  item.fillClockwise = image.fillClockwise;
+  item.preserveAspect = image.preserveAspect;
+  if (item.filled && item.fillAmount <= 0) return;
+  out.push_back(std::move(item));
+}
+
+void AddText(const Text& text, const Affine2& m, float groupAlpha, DrawList& out) {
+  if (text.text.empty()) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Text;
+  item.toLayout = m;
+  item.rect = text.transform().LocalRect();
+  item.color = text.color.WithAlpha(text.color.a * groupAlpha);
+  item.text = {text.text, text.fontSize, text.alignment, text.bold, text.richText, text.wrap, text.outlineColor,
+               text.outlineWidth};
+  out.push_back(std::move(item));
+}
+
+void AddSprite(const SpriteRenderer& s, const Affine2& m, float groupAlpha, DrawList& out) {
+  Affine2 flip = s.flipX ? Affine2{-1, 0, 0, 1, 0, 0} : Affine2{};
+  DrawItem item = MakeQuad(s.sprite, m * flip, s.size.x, s.size.y, s.color.WithAlpha(s.color.a * groupAlpha));
+  // A world sprite without a picture is an editor placeholder, not a coloured block.
+  if (item.sprite.empty()) return;
+  out.push_back(std::move(item));
+}
+
+// Skeleton items are already in world space; only the camera is left to apply.
+void AddSkeleton(const std::vector<SkeletonDrawItem>& items, const Affine2& cam, Color tint, DrawList& out) {
+  for (const SkeletonDrawItem& it : items) {
+    Color c{it.color.r * tint.r, it.color.g * tint.g, it.color.b * tint.b, it.color.a * tint.a};
+    if (c.a <= 0 || it.image.empty()) continue;
+    out.push_back(MakeQuad(it.image, cam * it.transform, it.width, it.height, c));
+  }
+}
+
+}  // namespace
+
+void CollectDrawItems(const World& world, const Camera& camera, const std::vector<ObjectDrawer>& drawers, DrawList& out) {
+  out.clear();
+  Affine2 cam = CameraMatrix(camera);
+  for (Object* o : DrawOrder(world)) {
+    Affine2 m;
+    float groupAlpha = -1;  // worked out only for objects that draw something
+    bool matrixReady = false;
+    auto prepare = [&] {
+      if (matrixReady) return;
+      m = cam * o->transform().WorldMatrix();
+      groupAlpha = GroupAlpha(*o);
+      matrixReady = true;
+    };
+    for (auto& c : o->components()) {
+      if (!c->enabled() || c->IsDestroyed()) continue;
+      if (auto* image = dynamic_cast<const Image*>(c.get())) {
+        prepare();
+        if (image->color.a * groupAlpha > 0) AddImage(*image, m, groupAlpha, out);
+      } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+        prepare();
+        if (text->color.a * groupAlpha > 0) AddText(*text, m, groupAlpha, out);
+      } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+        prepare();
+        if (sprite->color.a * groupAlpha > 0) AddSprite(*sprite, m, groupAlpha, out);
+      } else if (auto* graphic = dynamic_cast<const SkeletonGraphic*>(c.get())) {
+        prepare();
+        Color tint = graphic->color.WithAlpha(graphic->color.a * groupAlpha);
+        if (tint.a > 0) AddSkeleton(graphic->DrawItems(), cam, tint, out);
+      } else if (auto* animation = dynamic_cast<const SkeletonAnimation*>(c.get())) {
+        prepare();
+        if (groupAlpha > 0) AddSkeleton(animation->DrawItems(), cam, Color::White().WithAlpha(groupAlpha), out);
+      }
+    }
+    if (drawers.empty()) continue;
+    prepare();
+    if (groupAlpha <= 0) continue;
+    for (const ObjectDrawer& d : drawers) d(*o, m, groupAlpha, out);
+  }
+}
+
+}  // namespace engine

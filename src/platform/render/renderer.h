@@ -1,0 +1,58 @@
+#pragma once
+// Draws the engine's world onto an SDL renderer: letterbox bars, then every image, text,
+// world sprite and custom-drawn object in draw order, scaled to fit the layout into the
+// output. The window and the offscreen screenshots use the same Renderer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/font_library.h"
+#include "platform/render/layout_view.h"
+#include "platform/render/svg_cache.h"
+#include "platform/render/text_cache.h"
+
+namespace engine {
+
+class World;
+struct Camera;
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* sdl, std::string assetDir, FontFiles fonts = FindSystemFonts());
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame over the whole output (width x height pixels); does not present it.
+  void Draw(const World& world, const Camera& camera, int width, int height);
+
+  // Objects drawn by components this library does not know about (skeletons) add their
+  // items through these, called for every drawn object.
+  void AddDrawer(ObjectDrawer drawer) { drawers_.push_back(std::move(drawer)); }
+
+  // Limits new rasters per frame while things resize (see SvgCache); negative: no limit.
+  void SetResizeBudget(int perFrame);
+
+  // The bars beside the layout, and the colour under the scene inside it.
+  Color barColor{0.09f, 0.08f, 0.11f, 1};
+  Color backgroundColor{0.16f, 0.13f, 0.15f, 1};
+
+  SvgCache& svgs() { return svgs_; }
+  TextCache& texts() { return texts_; }
+  const LayoutView& view() const { return view_; }
+  const DrawList& lastDrawList() const { return items_; }
+
+ private:
+  void DrawImage(const DrawItem& item, const Affine2& toWindow);
+  void DrawText(const DrawItem& item, const Affine2& toWindow);
+
+  SDL_Renderer* sdl_;
+  FontLibrary fonts_;
+  SvgCache svgs_;
+  TextCache texts_;
+  std::vector<ObjectDrawer> drawers_;
+  LayoutView view_;
+  DrawList items_;
+};
+
+}  // namespace engine

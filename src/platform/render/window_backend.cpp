@@ -1,0 +1,225 @@
+#include "platform/render/window_backend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "platform/engine/engine.h"
+#include "platform/render/layout_view.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_handles.h"
+
+namespace engine {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Frames per second while the window is minimised: the game keeps time, nothing is drawn.
+constexpr int kHiddenFrameRate = 15;
+
+void NoWindow(const char* what) {
+  std::fprintf(stderr, "purrloft: cannot open a window (%s: %s); run `purrloft --headless` to play without a display\n",
+               what, SDL_GetError());
+}
+
+}  // namespace
+
+struct WindowBackend::State {
+  explicit State(Engine& e) : engine(e) {}
+  Engine& engine;
+  bool videoStarted = false;
+  WindowPtr window;
+  RendererPtr sdl;
+  std::unique_ptr<Renderer> renderer;
+  std::function<void()> previousDraw;
+  bool minimized = false;
+  bool mouseDown = false;
+  std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
+  std::optional<Vec2> pendingMove;     // moves are merged: only the last one in a frame counts
+  std::optional<SteadyClock::time_point> firstPresent;
+
+  ~State() {
+    renderer.reset();
+    sdl.reset();
+    window.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const WindowSettings& settings) {
+  auto s = std::make_unique<State>(engine);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    NoWindow("no video device");
+    return nullptr;
+  }
+  s->videoStarted = true;
+  s->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!s->window) {
+    NoWindow("window");
+    return nullptr;
+  }
+  Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, flags));
+  if (!s->sdl) s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!s->sdl) {
+    NoWindow("renderer");
+    return nullptr;
+  }
+  s->renderer = std::make_unique<Renderer>(s->sdl.get(), engine.settings().assetDir);
+  // A few new rasters per frame while things resize; the rest reuse their nearest size.
+  s->renderer->SetResizeBudget(4);
+  return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(s)));
+}
+
+WindowBackend::WindowBackend(std::unique_ptr<State> state) : state_(std::move(state)) {
+  state_->previousDraw = std::move(state_->engine.onDraw);
+  state_->engine.onDraw = [this] { DrawAndPresent(); };
+}
+
+WindowBackend::~WindowBackend() { state_->engine.onDraw = std::move(state_->previousDraw); }
+
+Renderer& WindowBackend::renderer() { return *state_->renderer; }
+
+bool WindowBackend::ConsumeBack() {
+  bool pending = backPending_;
+  backPending_ = false;
+  return pending;
+}
+
+void WindowBackend::Back() {
+  if (onBack) onBack();
+  else backPending_ = true;
+}
+
+Vec2 WindowBackend::WindowToLayout(Vec2 point) const {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(state_->window.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(state_->sdl.get(), &ow, &oh);
+  return WindowPointToLayout(point, {float(ww), float(wh)}, {float(ow), float(oh)}, state_->engine.camera().screenSize);
+}
+
+void WindowBackend::FlushMove() {
+  if (!state_->pendingMove) return;
+  state_->engine.input().Queue(InputSystem::EventType::Move, *state_->pendingMove);
+  state_->pendingMove.reset();
+}
+
+void WindowBackend::HandleEvent(const SDL_Event& e) {
+  State& s = *state_;
+  InputSystem& input = s.engine.input();
+  auto press = [&](InputSystem::EventType type, Vec2 layout) {
+    FlushMove();
+    input.Queue(type, layout);
+  };
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Back();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s.engine.SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s.engine.SetFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: s.minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: s.minimized = false; break;
+        default: break;
+      }
+      break;
+    // Touch arrives as finger events; SDL's mouse copies of them are skipped.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      s.mouseDown = true;
+      press(InputSystem::EventType::Press, WindowToLayout({float(e.button.x), float(e.button.y)}));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown) break;
+      s.mouseDown = false;
+      press(InputSystem::EventType::Release, WindowToLayout({float(e.button.x), float(e.button.y)}));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      s.pendingMove = WindowToLayout({float(e.motion.x), float(e.motion.y)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (s.finger && *s.finger != e.tfinger.fingerId) break;
+      if (!s.finger && e.type != SDL_FINGERDOWN) break;
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(s.window.get(), &ww, &wh);
+      Vec2 layout = WindowToLayout({e.tfinger.x * ww, e.tfinger.y * wh});
+      if (e.type == SDL_FINGERDOWN) {
+        s.finger = e.tfinger.fingerId;
+        press(InputSystem::EventType::Press, layout);
+      } else if (e.type == SDL_FINGERUP) {
+        s.finger.reset();
+        press(InputSystem::EventType::Release, layout);
+      } else {
+        s.pendingMove = layout;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void WindowBackend::DrawAndPresent() {
+  State& s = *state_;
+  if (s.minimized) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(s.sdl.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
+  s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h);
+  SDL_RenderPresent(s.sdl.get());
+  if (!s.firstPresent) s.firstPresent = SteadyClock::now();
+}
+
+int WindowBackend::Run(const RunOptions& options) {
+  State& s = *state_;
+  bool benchmark = options.frames > 0;
+  SteadyClock::time_point start = SteadyClock::now(), last = start, deadline = start;
+  int frames = 0;
+  quit_ = false;
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    FlushMove();
+    if (backPending_ && onBack) {
+      backPending_ = false;
+      onBack();
+    }
+    if (quit_) break;
+
+    SteadyClock::time_point now = SteadyClock::now();
+    s.engine.Step(float(Seconds(now - last)));
+    last = now;
+    ++frames;
+    if (benchmark) {
+      if (frames >= options.frames) break;
+      continue;
+    }
+    // Sleep to the next frame's deadline; after a long frame start counting afresh.
+    int fps = s.minimized ? kHiddenFrameRate : s.engine.time().targetFrameRate;
+    if (fps <= 0) fps = 60;
+    auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
+    deadline += period;
+    now = SteadyClock::now();
+    if (deadline < now - period) deadline = now;
+    if (deadline > now) SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
+  }
+  if (benchmark) {
+    double elapsed = Seconds(SteadyClock::now() - start);
+    double firstMs = s.firstPresent ? Seconds(*s.firstPresent - options.processStart) * 1000 : -1;
+    std::printf("frames: %d  fps: %.1f  first frame: %.0f ms\n", frames, elapsed > 0 ? frames / elapsed : 0.0, firstMs);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The game in a desktop window: a resizable window showing the portrait layout scaled to fit
+// between soft dark bars, mouse and touch turned into layout-pixel pointer events, window
+// focus passed to the engine, and the frame loop paced to the target frame rate.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+struct WindowSettings {
+  std::string title = "Purrloft";
+  int width = 540;
+  int height = 960;
+  // Off by default: the loop sleeps between frames instead, which also keeps an idle game
+  // from spinning a core on drivers where vsync busy-waits.
+  bool vsync = false;
+};
+
+struct RunOptions {
+  // > 0: run exactly this many frames as fast as possible, print the frame rate and the time
+  // to the first frame, and return.
+  int frames = 0;
+  // When the process started, for the time-to-first-frame figure.
+  std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+};
+
+class WindowBackend {
+ public:
+  // Null when no window can be opened (no display): one line on stderr says so and suggests
+  // the headless mode.
+  static std::unique_ptr<WindowBackend> Create(Engine& engine, const WindowSettings& settings = {});
+  ~WindowBackend();
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // Runs frames until the window is closed or RequestQuit is called; returns the exit code.
+  int Run(const RunOptions& options = {});
+  void RequestQuit() { quit_ = true; }
+
+  // Esc (or a device's back key). When onBack is set it is called between frames; otherwise
+  // the request waits until ConsumeBack reads it.
+  std::function<void()> onBack;
+  bool ConsumeBack();
+
+  Renderer& renderer();
+  // A window position (points, origin upper left) in layout pixels (origin lower left).
+  Vec2 WindowToLayout(Vec2 point) const;
+
+ private:
+  struct State;
+  explicit WindowBackend(std::unique_ptr<State> state);
+  void HandleEvent(const SDL_Event& event);
+  void FlushMove();
+  void DrawAndPresent();
+  void Back();
+
+  std::unique_ptr<State> state_;
+  bool quit_ = false;
+  bool backPending_ = false;
+};
+
+}  // namespace engine
