@@ -1,6 +1,8 @@
 #pragma once
 // Builds WAV files in memory and on disk for the audio tests.
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,7 +58,9 @@ inline std::vector<std::uint8_t> MakeWav(const WavLayout& s, bool extraChunk = f
 }
 
 inline std::string WriteTempFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "purr_audio_test";
+  // One folder per process: CTest runs tests in parallel, each in its own process.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("purr_audio_test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::path path = dir / name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
