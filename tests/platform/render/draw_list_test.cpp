@@ -1,0 +1,146 @@
+#include "platform/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+namespace engine {
+namespace {
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  DrawList Collect(std::vector<ObjectDrawer> drawers = {}) {
+    DrawList out;
+    CollectDrawItems(scene_.world(), scene_.engine().camera(), drawers, out);
+    return out;
+  }
+  // The item's rectangle corners in layout pixels: lower-left and upper-right.
+  static std::pair<Vec2, Vec2> Corners(const DrawItem& item) {
+    const Rect& r = item.rect;
+    return {item.toLayout.Apply({r.x, r.y}), item.toLayout.Apply({r.x + r.width, r.y + r.height})};
+  }
+  static void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-2f);
+    EXPECT_NEAR(a.y, b.y, 1e-2f);
+  }
+
+  test::SceneFixture scene_;
+};
+
+TEST_F(DrawListTest, FullScreenImageCoversTheLayout) {
+  scene_.AddImage(scene_.FullScreen("Background"), {1, 0, 0, 1});
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 1u);
+  auto [ll, ur] = Corners(items[0]);
+  ExpectNear(ll, {0, 0});
+  ExpectNear(ur, {1080, 1920});
+}
+
+TEST_F(DrawListTest, ElementsSitWhereTheirRectanglesSay) {
+  Object& panel = scene_.Element("Panel", {100, 50}, {200, 100});
+  scene_.AddImage(panel, Color::White());
+  // A child at the panel's upper-right corner, rotated: its centre follows the parent.
+  Object& badge = scene_.Element("Badge", {0, 0}, {20, 20}, &panel);
+  badge.transform().mutableRect().anchorMin = badge.transform().mutableRect().anchorMax = {1, 1};
+  badge.transform().SetLocalRotation(30);
+  scene_.AddImage(badge, Color::White());
+
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 2u);
+  auto [ll, ur] = Corners(items[0]);
+  ExpectNear(ll, {540, 960});
+  ExpectNear(ur, {740, 1060});
+  ExpectNear(items[1].toLayout.Apply({0, 0}), {740, 1060});
+  EXPECT_NEAR(items[1].toLayout.RotationDeg(), 30, 1e-3f);
+}
+
+TEST_F(DrawListTest, OrderFollowsCanvasSortingThenTheTree) {
+  Object& top = scene_.world().CreateObject("Popup");
+  top.AddComponent<Canvas>().sortingOrder = 5;
+  scene_.AddImage(scene_.FullScreen("Dim", &top), {0, 0, 0, 0.5f}).sprite = "dim";
+  scene_.AddImage(scene_.FullScreen("Back"), Color::White()).sprite = "back";
+  scene_.AddImage(scene_.Element("Front", {0, 0}, {10, 10}), Color::White()).sprite = "front";
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].sprite, "back");
+  EXPECT_EQ(items[1].sprite, "front");
+  EXPECT_EQ(items[2].sprite, "dim");
+}
+
+TEST_F(DrawListTest, CanvasGroupsMultiplyAlphaAndHiddenThingsAreSkipped) {
+  Object& group = scene_.FullScreen("Group");
+  group.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Object& inner = scene_.FullScreen("Inner", &group);
+  inner.AddComponent<CanvasGroup>().alpha = 0.5f;
+  scene_.AddImage(scene_.Element("Shown", {0, 0}, {10, 10}, &inner), {1, 1, 1, 0.8f});
+  scene_.AddImage(scene_.Element("Clear", {0, 0}, {10, 10}), {1, 1, 1, 0});
+  scene_.AddImage(scene_.Element("Disabled", {0, 0}, {10, 10}), Color::White()).SetEnabled(false);
+  scene_.AddImage(scene_.Element("Inactive", {0, 0}, {10, 10}), Color::White());
+  scene_.world().Find("Canvas/Inactive")->SetActive(false);
+  Image& empty = scene_.AddImage(scene_.Element("EmptyFill", {0, 0}, {10, 10}), Color::White());
+  empty.type = Image::Type::Filled;
+  empty.fillAmount = 0;
+
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0].color.a, 0.8f * 0.25f, 1e-5f);
+
+  group.GetComponent<CanvasGroup>()->alpha = 0;
+  EXPECT_TRUE(Collect().empty());
+}
+
+TEST_F(DrawListTest, TextsCarryTheirStyle) {
+  Text& t = scene_.Element("Label", {0, -300}, {600, 100}).AddComponent<Text>();
+  t.text = "Xin chào";
+  t.fontSize = 60;
+  t.alignment = Text::Align::UpperLeft;
+  t.color = {0, 0, 1, 1};
+  t.outlineColor = {0, 0, 0, 1};
+  t.outlineWidth = 3;
+  scene_.Element("Blank", {0, 0}, {10, 10}).AddComponent<Text>();  // empty text draws nothing
+
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].kind, DrawItem::Kind::Text);
+  EXPECT_EQ(items[0].text.text, "Xin chào");
+  EXPECT_EQ(items[0].text.fontSize, 60);
+  EXPECT_EQ(items[0].text.alignment, Text::Align::UpperLeft);
+  EXPECT_EQ(items[0].text.outlineWidth, 3);
+  ExpectNear(Corners(items[0]).first, {240, 610});
+}
+
+TEST_F(DrawListTest, WorldSpritesUseTheCamera) {
+  Object& o = scene_.world().CreateObject("Germ");
+  o.transform().SetLocalPosition({1, 2, 0});
+  SpriteRenderer& s = o.AddComponent<SpriteRenderer>();
+  s.sprite = "art/germ.svg";
+  s.size = {2, 1};
+  s.flipX = true;
+  scene_.engine().camera().center = {0.5f, 0};
+
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 1u);
+  ExpectNear(items[0].toLayout.Apply({0, 0}), {540 + 50, 960 + 200});
+  // Flipped: the item's left edge lands on the right.
+  auto [ll, ur] = Corners(items[0]);
+  ExpectNear(ll, {690, 1110});
+  ExpectNear(ur, {490, 1210});
+}
+
+TEST_F(DrawListTest, DrawersAddQuadsForObjectsTheyKnow) {
+  scene_.Element("Cat", {0, 0}, {100, 100}).tag = "cat";
+  ObjectDrawer drawer = [](const Object& o, const Affine2& toLayout, float alpha, DrawList& out) {
+    if (o.tag != "cat") return;
+    Affine2 head = toLayout * Affine2::Make({0, 40}, 0, {1, 1});
+    out.push_back(MakeQuad("art/cat/head.svg", head, 80, 60, Color::White().WithAlpha(alpha)));
+  };
+  DrawList items = Collect({drawer});
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].sprite, "art/cat/head.svg");
+  auto [ll, ur] = Corners(items[0]);
+  ExpectNear(ll, {500, 970});
+  ExpectNear(ur, {580, 1030});
+}
+
+}  // namespace
+}  // namespace engine
