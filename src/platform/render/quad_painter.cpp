@@ -37,6 +37,23 @@ bool IsAxisAligned(const Affine2& m) {
   return std::fabs(m.b) <= eps && std::fabs(m.c) <= eps;
 }
 
+Affine2 SnapToPixels(const Affine2& m, const Rect& local) {
+  if (!IsAxisAligned(m) || local.width <= 0 || local.height <= 0) return m;
+  Vec2 p0 = m.Apply({local.x, local.y});
+  Vec2 p1 = m.Apply({local.x + local.width, local.y + local.height});
+  float x0 = std::round(p0.x), x1 = std::round(p1.x), y0 = std::round(p0.y), y1 = std::round(p1.y);
+  // Keep at least one pixel so a thin line does not vanish.
+  if (x0 == x1) x1 = x0 + (p1.x >= p0.x ? 1.0f : -1.0f);
+  if (y0 == y1) y1 = y0 + (p1.y >= p0.y ? 1.0f : -1.0f);
+  Affine2 r;
+  r.a = (x1 - x0) / local.width;
+  r.d = (y1 - y0) / local.height;
+  r.b = r.c = 0;
+  r.tx = x0 - r.a * local.x;
+  r.ty = y0 - r.d * local.y;
+  return r;
+}
+
 void PaintQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& m, const Rect& local, const Rect& unit,
                Color tint) {
   if (unit.width <= 0 || unit.height <= 0 || tint.a <= 0) return;

@@ -13,6 +13,11 @@ namespace engine {
 // Whether the matrix keeps rectangles axis-aligned (no rotation or skew).
 bool IsAxisAligned(const Affine2& m);
 
+// For an axis-aligned matrix, the same mapping nudged so the corners of `local` land on whole
+// output pixels: a raster of exactly that size is then copied pixel for pixel, with no
+// resampling blur. Other matrices are returned unchanged.
+Affine2 SnapToPixels(const Affine2& m, const Rect& local);
+
 // Draws the part `unit` of the rectangle `local` (unit: (0,0) lower left .. (1,1) upper
 // right, the same part of the texture) through `toWindow`. A null texture fills with `tint`.
 void PaintQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& toWindow, const Rect& local,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/fill_geometry.h"
+#include "platform/render/text_cache.h"
 #include "platform/render/quad_painter.h"
 #include "platform/scene/input/camera.h"
 #include "platform/scene/world.h"
@@ -51,6 +52,22 @@ float AlignY(Text::Align a) {
   }
 }
 
+// Upright text at its raster's own size is copied pixel for pixel: the raster was drawn at the
+// rounded pixel size, so it is at most a few percent off the exact size, and a crisp copy
+// reads better than a resampled one. The alignment point stays where it was.
+Affine2 SnapText(const Affine2& m, const Rect& quad, const TextTexture& tex, Vec2 align) {
+  if (!IsAxisAligned(m) || m.a <= 0 || m.d >= 0) return m;
+  float w = m.a * quad.width, h = -m.d * quad.height;
+  if (std::fabs(w / tex.width - 1) > 0.06f || std::fabs(h / tex.height - 1) > 0.06f) return m;
+  Vec2 anchor = m.Apply({quad.x + quad.width * align.x, quad.y + quad.height * align.y});
+  float left = std::round(anchor.x - tex.width * align.x);
+  float bottom = std::round(anchor.y + tex.height * align.y);  // window y grows downwards
+  Affine2 r{float(tex.width) / quad.width, 0, 0, -float(tex.height) / quad.height, 0, 0};
+  r.tx = left - r.a * quad.x;
+  r.ty = bottom - r.d * quad.y;
+  return r;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::string assetDir, FontFiles fonts)
@@ -88,12 +105,13 @@ void Renderer::Draw(const World& world, const Camera& camera, int width, int hei
   SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-void Renderer::DrawImage(const DrawItem& item, const Affine2& m) {
+void Renderer::DrawImage(const DrawItem& item, const Affine2& itemToWindow) {
   Rect rect = item.rect;
   SDL_Texture* texture = nullptr;
+  if (!item.sprite.empty() && item.preserveAspect)
+    if (auto size = svgs_.IntrinsicSize(item.sprite)) rect = FitAspect(rect, size->x / size->y);
+  Affine2 m = SnapToPixels(itemToWindow, rect);
   if (!item.sprite.empty()) {
-    if (item.preserveAspect)
-      if (auto size = svgs_.IntrinsicSize(item.sprite)) rect = FitAspect(rect, size->x / size->y);
     float w = m.ApplyVector({rect.width, 0}).Length();
     float h = m.ApplyVector({0, rect.height}).Length();
     if (w < 0.5f || h < 0.5f) return;
@@ -142,7 +160,7 @@ void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
   float bottom = r.y + (r.height - blockH) * AlignY(t.alignment);
   Rect quad{left - pad, bottom - pad, tex.width * k, tex.height * k};
   Color tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
-  PaintQuad(sdl_, tex.texture, m, quad, kWhole, tint);
+  PaintQuad(sdl_, tex.texture, SnapText(m, quad, tex, Vec2{req.alignX, AlignY(t.alignment)}), quad, kWhole, tint);
 }
 
 }  // namespace engine

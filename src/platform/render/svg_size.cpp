@@ -86,7 +86,6 @@ std::size_t FindSvgRoot(std::string_view svg) {
     if (svg.substr(at, 4) == "<!--") {
       at = svg.find("-->", at + 4);
       if (at == std::string_view::npos) return at;
-  return at + 4;
       continue;
     }
     std::size_t after = at + 4;

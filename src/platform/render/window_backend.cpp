@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <optional>
 
 #include "platform/engine/engine.h"
@@ -24,6 +26,33 @@ constexpr int kHiddenFrameRate = 15;
 void NoWindow(const char* what) {
   std::fprintf(stderr, "purrloft: cannot open a window (%s: %s); run `purrloft --headless` to play without a display\n",
                what, SDL_GetError());
+}
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// On Linux a desktop announces itself through DISPLAY or WAYLAND_DISPLAY; without either (and
+// with no driver named) there is nothing to show a window on. Checking first also keeps the
+// display libraries from printing their own complaints while SDL probes them.
+bool NoDesktop() {
+#ifdef __linux__
+  return !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+
+// SDL falls back to a video driver with no screen when there is no display. A window there
+// shows nobody anything, so it counts as no display unless it was asked for by name.
+bool OnlyInvisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return !wanted || name != wanted;
 }
 
 }  // namespace
@@ -52,11 +81,21 @@ struct WindowBackend::State {
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const WindowSettings& settings) {
   auto s = std::make_unique<State>(engine);
+  if (NoDesktop()) {
+    SDL_SetError("DISPLAY and WAYLAND_DISPLAY are not set");
+    NoWindow("no display");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     NoWindow("no video device");
     return nullptr;
   }
   s->videoStarted = true;
+  if (OnlyInvisibleDisplay()) {
+    SDL_SetError("no display found");
+    NoWindow("video");
+    return nullptr;
+  }
   s->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!s->window) {

@@ -63,14 +63,25 @@ bool Separated(const Vec2* a, int na, const Vec2* b, int nb) {
 
 }  // namespace
 
-bool Overlaps(const Collider2D& a, const Collider2D& b) {
-  if (a.WorldRadius() > 0 && b.WorldRadius() > 0)
-    return Vec2::Distance(a.WorldCenter(), b.WorldCenter()) <= a.WorldRadius() + b.WorldRadius();
-  Vec2 pa[Collider2D::kMaxPoints], pb[Collider2D::kMaxPoints];
-  int na = 0, nb = 0;
-  a.WorldPolygon(pa, na);
-  b.WorldPolygon(pb, nb);
-  return !Separated(pa, na, pb, nb) && !Separated(pb, nb, pa, na);
+ShapeSnapshot ShapeSnapshot::Of(const Collider2D& c) {
+  ShapeSnapshot s;
+  c.WorldPolygon(s.points, s.count);
+  s.center = c.WorldCenter();
+  s.radius = c.WorldRadius();
+  s.min = s.max = s.points[0];
+  for (int i = 1; i < s.count; ++i) {
+    s.min = {std::min(s.min.x, s.points[i].x), std::min(s.min.y, s.points[i].y)};
+    s.max = {std::max(s.max.x, s.points[i].x), std::max(s.max.y, s.points[i].y)};
+  }
+  return s;
 }
+
+bool Overlaps(const ShapeSnapshot& a, const ShapeSnapshot& b) {
+  if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) return false;
+  if (a.radius > 0 && b.radius > 0) return Vec2::Distance(a.center, b.center) <= a.radius + b.radius;
+  return !Separated(a.points, a.count, b.points, b.count) && !Separated(b.points, b.count, a.points, a.count);
+}
+
+bool Overlaps(const Collider2D& a, const Collider2D& b) { return Overlaps(ShapeSnapshot::Of(a), ShapeSnapshot::Of(b)); }
 
 }  // namespace engine

@@ -51,7 +51,18 @@ class CircleCollider2D : public Collider2D {
   float WorldRadius() const override;
 };
 
+// A shape's world outline, computed once per step and tested against many others.
+struct ShapeSnapshot {
+  Vec2 points[Collider2D::kMaxPoints];
+  int count = 0;
+  Vec2 center;
+  float radius = 0;  // circles only
+  Vec2 min, max;     // bounding box
+  static ShapeSnapshot Of(const Collider2D& c);
+};
+
 // Whether two shapes overlap (separating axes over their polygons; exact for two circles).
+bool Overlaps(const ShapeSnapshot& a, const ShapeSnapshot& b);
 bool Overlaps(const Collider2D& a, const Collider2D& b);
 
 }  // namespace engine

@@ -42,6 +42,9 @@ void Notify(Collider2D& self, Collider2D& other, F&& fn) {
 
 void Physics2D::Step() {
   auto live = Live();
+  std::vector<ShapeSnapshot> shapes;
+  shapes.reserve(live.size());
+  for (Collider2D* c : live) shapes.push_back(ShapeSnapshot::Of(*c));
   std::map<std::pair<Collider2D*, Collider2D*>, bool> now;
   for (std::size_t i = 0; i < live.size(); ++i)
     for (std::size_t j = i + 1; j < live.size(); ++j) {
@@ -49,7 +52,7 @@ void Physics2D::Step() {
       Collider2D* b = live[j];
       if (!a->isTrigger && !b->isTrigger) continue;
       if (&a->gameObject() == &b->gameObject()) continue;
-      if (!Overlaps(*a, *b)) continue;
+      if (!Overlaps(shapes[i], shapes[j])) continue;
       if (b < a) std::swap(a, b);
       now[{a, b}] = true;
     }

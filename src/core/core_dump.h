@@ -1,0 +1,7 @@
+#pragma once
+// The game state as the headless driver prints it.
+#include "platform/base/json.h"
+
+// {"needs", "reduce", "chores", "coin", "gem", "level", "exp", "tutorial", "flags", "food",
+//  "fashion"}; an empty object while no GameManager runs.
+engine::Json DumpCoreState();

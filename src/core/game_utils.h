@@ -1,0 +1,45 @@
+#pragma once
+// Named saved values with their defaults. Getters read the store every time (nothing is
+// cached but the version tag), setters write at once.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class GameUtils {
+ public:
+  static constexpr int kDefaultCoin = 450;
+  static constexpr int kDefaultGem = 0;
+  static constexpr int kTestBalance = 999999;
+
+  static bool IsTutorial();
+  static void SetIsTutorial(bool value);
+  static int Coin();
+  static void SetCoin(int value);
+  static int Gem();
+  static void SetGem(int value);
+  static int Level();
+  static void SetLevel(int value);
+  static float Exp();
+  static void SetExp(float value);
+  static bool Sick();
+  static void SetSick(bool value);
+  static bool Pee();
+  static void SetPee(bool value);
+  static bool Hand();
+  static void SetHand(bool value);
+  static int JumpingScore();
+  static void SetJumpingScore(int value);
+
+  // "VER" and the application version without dots, upper-cased ("1.0.12" -> "VER1012").
+  static const std::string& Version();
+  static std::string MakeVersionTag(std::string_view appVersion);
+
+  // The test-currency developer switch: when it answers true, empty balances default to
+  // 999999. The developer-switch object installs it for its lifetime; unset means off.
+  static inline std::function<bool()> testCurrencySwitch;
+
+ private:
+  static bool IsTestCoin();
+  static inline std::string _version;
+  static inline std::string _versionSource;
+};
