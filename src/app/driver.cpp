@@ -21,7 +21,7 @@ bool RenderScreenshot(engine::Engine&, const std::string&) { return false; }
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), clock_(options_.clock.value_or(engine::RealClock().Now())) {
-  bootLog_.SetEcho(true);
+  bootLog_.SetEcho(true, engine::LogLevel::Warning);
   previousLog_ = engine::Log::Exchange(&bootLog_);
 }
 

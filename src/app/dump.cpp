@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include "core/core_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 
@@ -9,6 +10,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   engine::Json d = engine::Json::object();
   d["scene"] = eng.world().ActiveSceneName();
   d["clock"] = engine::DateTime::Format(eng.clock().Now());
+  const engine::Json core = DumpCoreState();
+  for (auto& [key, value] : core.items()) d[key] = value;
   d["sounds"] = eng.audio().StartedLog();
   engine::Json log = engine::Json::array();
   for (auto& e : eng.log().Entries())

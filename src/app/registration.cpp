@@ -1,10 +1,12 @@
 #include "app/game.h"
+#include "core/core_components.h"
 #include "framework/framework_components.h"
 
 namespace app {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
+  RegisterCoreComponents(registry);
 }
 
 }  // namespace app

@@ -91,6 +91,7 @@ TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
 TEST(Driver, StoreValuesSurviveARestartAndPrepareTheBoot) {
   std::string store = TempStore("restart");
   auto r = Play(
+      "store set com.purrloft.petTutorial int 0\n"  // past the tutorial: no first-run wipe
       "store set com.purrloft.petProbe string hello there\n"
       "frames 2\n"
       "restart\n"

@@ -19,7 +19,7 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (!enabled_) return;
-  if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(message.size()), message.data());
+  if (echo_ && level >= echoLevel_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(message.size()), message.data());
   entries_.push_back({level, std::string(message)});
   while (entries_.size() > capacity_) entries_.pop_front();
 }

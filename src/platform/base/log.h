@@ -23,8 +23,12 @@ class Log {
   void Write(LogLevel level, std::string_view message);
   void SetEnabled(bool on) { enabled_ = on; }
   bool Enabled() const { return enabled_; }
-  // Echo each line to stderr as it is written (the window build does; tests do not).
-  void SetEcho(bool on) { echo_ = on; }
+  // Echo lines at `minimum` or above to stderr as they are written (the window and the driver
+  // do; tests do not).
+  void SetEcho(bool on, LogLevel minimum = LogLevel::Info) {
+    echo_ = on;
+    echoLevel_ = minimum;
+  }
   const std::deque<LogEntry>& Entries() const { return entries_; }
   void Clear() { entries_.clear(); }
 
@@ -42,6 +46,7 @@ class Log {
   std::size_t capacity_;
   bool enabled_ = true;
   bool echo_ = false;
+  LogLevel echoLevel_ = LogLevel::Info;
   std::deque<LogEntry> entries_;
 };
 
