@@ -1,5 +1,7 @@
 # Two commands: `make play` opens the game, `make test` builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The scene the window opens; empty boots the game from its loading scene.
+PLAY_SCENE ?= CatShowcase
 
 .PHONY: play test deps bench clean
 
@@ -11,7 +13,7 @@ play: deps
 	@cmake --build --preset release -j $(JOBS) --target purrloft
 	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 	  echo "No display found: try the headless game, e.g. echo dump | ./build/release/purrloft --headless --script -"; \
-	else ./build/release/purrloft; fi
+	else ./build/release/purrloft $(if $(PLAY_SCENE),--scene $(PLAY_SCENE)); fi
 
 test: deps
 	@cmake --preset asan >/dev/null

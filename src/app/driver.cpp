@@ -6,6 +6,7 @@
 
 #include "app/dump.h"
 #include "platform/audio/silent_audio_device.h"
+#include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
 #include "platform/scene/ui/canvas.h"
 #include "platform/store/pref_database.h"
@@ -15,8 +16,6 @@ namespace app {
 
 namespace {
 enum PointerKind { kPress, kMove, kRelease };
-
-bool RenderScreenshot(engine::Engine&, const std::string&) { return false; }
 }
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
@@ -83,6 +82,7 @@ bool Driver::EnsureBooted(int line) {
 void Driver::EndGame(bool save) {
   if (game_ && save) game_->engine().obscuredStore().Save();
   if (game_ && save) game_->engine().plainStore().Save();
+  screenshots_.reset();
   game_.reset();
   audio_.reset();
   if (save && db_) {
@@ -162,7 +162,8 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Tree: Tree(); break;
     case CommandKind::Dump: out_ << BuildDump(game_->engine()).dump() << "\n"; break;
     case CommandKind::Screenshot:
-      if (!RenderScreenshot(game_->engine(), c.text))
+      if (!screenshots_) screenshots_ = std::make_unique<engine::OffscreenRenderer>();
+      if (!screenshots_->RenderToPng(game_->engine(), c.text, 540, 960))
         return Fail(c.line, "screenshot: could not write " + c.text);
       break;
     case CommandKind::Expect: return Expect(c);

@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 
 namespace engine {
+class OffscreenRenderer;
 class PrefDatabase;
 class SilentAudioDevice;
 }  // namespace engine
@@ -57,6 +58,7 @@ class Driver {
   std::unique_ptr<engine::PrefDatabase> db_;
   std::unique_ptr<engine::SilentAudioDevice> audio_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<engine::OffscreenRenderer> screenshots_;
 };
 
 }  // namespace app

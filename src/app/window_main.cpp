@@ -2,11 +2,47 @@
 
 #include <iostream>
 
+#include "app/game.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/render/window_backend.h"
+#include "platform/store/pref_database.h"
+#include "platform/store/store_path.h"
+
 namespace app {
 
-int RunWindow(const Options&, std::chrono::steady_clock::time_point) {
-  std::cerr << "purrloft: the window is not available in this build; try purrloft --headless\n";
-  return 1;
+int RunWindow(const Options& options, std::chrono::steady_clock::time_point processStart) {
+  engine::Log bootLog;
+  bootLog.SetEcho(true, engine::LogLevel::Warning);
+  engine::Log* previous = engine::Log::Exchange(&bootLog);
+
+  engine::PrefDatabaseSettings storeSettings;
+  storeSettings.path = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+  auto db = engine::PrefDatabase::Open(storeSettings);
+  engine::RealClock clock;
+  engine::SdlAudioDevice audio;
+
+  engine::EngineSettings settings;
+  settings.logEcho = true;
+  if (options.seed) settings.seed = *options.seed;
+  int status = 1;
+  {
+    Game game(settings, {&clock, &db->Obscured(), &db->Plain(), &audio});
+    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+    auto window = engine::WindowBackend::Create(game.engine());
+    if (window && game.Boot(scene)) {
+      engine::RunOptions run;
+      run.frames = options.frames;
+      run.processStart = processStart;
+      status = window->Run(run);
+    } else if (window) {
+      std::cerr << "purrloft: scene " << scene << " did not load\n";
+    }
+    // What the game flagged without flushing reaches the disk as the player leaves.
+    game.engine().obscuredStore().Save();
+    game.engine().plainStore().Save();
+  }
+  engine::Log::SetCurrent(previous);
+  return status;
 }
 
 }  // namespace app
