@@ -80,16 +80,21 @@ TEST(Frame, TweensAimedAtADestroyedObjectStop) {
   EXPECT_LE(updates, before + 1);
 }
 
-TEST(Frame, RoutinesStopWithTheirOwnerAndUnwind) {
-  Engine eng;
-  int steps = 0;
-  bool unwound = false;
+Object& AddWaiter(Engine& eng, int& steps, bool& unwound) {
   Object& o = eng.world().CreateObject("W");
   o.SetActive(false);
   auto& w = o.AddComponent<Waiter>();
   w.steps = &steps;
   w.unwound = &unwound;
   o.SetActive(true);
+  return o;
+}
+
+TEST(Frame, RoutinesStopWithTheirOwnerAndUnwind) {
+  Engine eng;
+  int steps = 0;
+  bool unwound = false;
+  Object& o = AddWaiter(eng, steps, unwound);
   RunFor(eng, 1.05f);
   EXPECT_EQ(steps, 2);
   o.SetActive(false);
@@ -102,12 +107,7 @@ TEST(Frame, RoutineOfADestroyedComponentNeverResumes) {
   Engine eng;
   int steps = 0;
   bool unwound = false;
-  Object& o = eng.world().CreateObject("W");
-  o.SetActive(false);
-  auto& w = o.AddComponent<Waiter>();
-  w.steps = &steps;
-  w.unwound = &unwound;
-  o.SetActive(true);
+  Object& o = AddWaiter(eng, steps, unwound);
   RunFor(eng, 0.6f);
   eng.world().Destroy(o);
   RunFor(eng, 1.0f);

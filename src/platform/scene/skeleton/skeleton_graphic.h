@@ -1,42 +1,41 @@
 #pragma once
-// A skeletal animation drawn in a canvas (the home cat, the wardrobe preview). It plays on its
+// Skeletal animations on scene objects: SkeletonGraphic in a canvas (the home cat, the
+// wardrobe preview), SkeletonAnimation in the world (the jumping cat, germs). Each plays on its
 // own every frame with the game's frame time; the game sets animations on its state.
 #include "platform/scene/skeleton/skeleton_player.h"
 #include "platform/scene/ui/graphic.h"
+#include "platform/scene/world.h"
 
 namespace engine {
 
-class SkeletonGraphic : public Graphic {
+template <class Base>
+class SkeletonHost : public Base {
  public:
   SkeletonPlayer player;
 
+  void Awake() override { player.Init(this->gameObject().world().assetDir()); }
+  void Update() override { player.Advance(this->gameObject().world().frameDelta()); }
+
+  engine::AnimationState* state() { return player.state(); }
+  engine::Skeleton* skeleton() { return player.skeleton(); }
+  std::vector<SkeletonDrawItem> DrawItems() const { return player.WorldDrawList(this->transform().WorldMatrix()); }
+  Vec2 BoneWorldPosition(std::string_view bone) const {
+    return player.BoneWorld(this->transform().WorldMatrix(), bone);
+  }
+};
+
+class SkeletonGraphic : public SkeletonHost<Graphic> {
+ public:
   SkeletonGraphic() { raycastTarget = false; }
   void Load(const FieldReader& f) override {
     Graphic::Load(f);
     player.Load(f);
   }
-  void Awake() override;
-  void Update() override;
-
-  engine::AnimationState* state() { return player.state(); }
-  engine::Skeleton* skeleton() { return player.skeleton(); }
-  std::vector<SkeletonDrawItem> DrawItems() const { return player.WorldDrawList(transform().WorldMatrix()); }
-  Vec2 BoneWorldPosition(std::string_view bone) const { return player.BoneWorld(transform().WorldMatrix(), bone); }
 };
 
-// The same in the world, outside any canvas (the jumping cat, germs).
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public SkeletonHost<Component> {
  public:
-  SkeletonPlayer player;
-
   void Load(const FieldReader& f) override { player.Load(f); }
-  void Awake() override;
-  void Update() override;
-
-  engine::AnimationState* state() { return player.state(); }
-  engine::Skeleton* skeleton() { return player.skeleton(); }
-  std::vector<SkeletonDrawItem> DrawItems() const { return player.WorldDrawList(transform().WorldMatrix()); }
-  Vec2 BoneWorldPosition(std::string_view bone) const { return player.BoneWorld(transform().WorldMatrix(), bone); }
 };
 
 }  // namespace engine
