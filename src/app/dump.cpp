@@ -6,6 +6,21 @@
 
 namespace app {
 
+namespace {
+// The game keeps its numbers in single precision; printing them with seven significant digits
+// shows 0.085 rather than the 0.08500000089406967 a float widens to.
+void RoundFloats(engine::Json& j) {
+  if (j.is_number_float()) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", j.get<double>());
+    j = std::strtod(buf, nullptr);
+    return;
+  }
+  if (j.is_structured())
+    for (auto& child : j) RoundFloats(child);
+}
+}  // namespace
+
 engine::Json BuildDump(engine::Engine& eng) {
   engine::Json d = engine::Json::object();
   d["scene"] = eng.world().ActiveSceneName();
@@ -20,6 +35,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   constexpr std::size_t kKeep = 20;
   if (log.size() > kKeep) log.erase(log.begin(), log.end() - kKeep);
   d["log"] = log;
+  RoundFloats(d);
   return d;
 }
 
