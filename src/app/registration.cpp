@@ -1,3 +1,4 @@
+#include "app/cat_showcase.h"
 #include "app/game.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
@@ -6,6 +7,7 @@ namespace app {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
+  registry.Register<CatShowcase>("CatShowcase");
   RegisterCoreComponents(registry);
 }
 

@@ -11,6 +11,11 @@
 namespace app {
 
 int RunWindow(const Options& options, std::chrono::steady_clock::time_point processStart) {
+  if (!engine::WindowBackend::DesktopAnnounced()) {
+    // Before any device is opened, so this one line is all a machine without a screen prints.
+    std::cerr << "purrloft: no display found; run `purrloft --headless --script -` to play without one\n";
+    return 1;
+  }
   engine::Log bootLog;
   bootLog.SetEcho(true, engine::LogLevel::Warning);
   engine::Log* previous = engine::Log::Exchange(&bootLog);

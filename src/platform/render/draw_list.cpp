@@ -18,6 +18,34 @@ DrawItem MakeQuad(std::string sprite, const Affine2& toLayout, float width, floa
   return item;
 }
 
+namespace {
+bool Same(const Affine2& a, const Affine2& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+bool Same(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool Same(const TextParams& a, const TextParams& b) {
+  return a.text == b.text && a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold &&
+         a.richText == b.richText && a.wrap == b.wrap && a.outlineColor == b.outlineColor &&
+         a.outlineWidth == b.outlineWidth;
+}
+}  // namespace
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+  if (a.kind != b.kind || !Same(a.toLayout, b.toLayout) || !Same(a.rect, b.rect) || !(a.color == b.color)) return false;
+  if (a.kind == DrawItem::Kind::Text) return Same(a.text, b.text);
+  return a.sprite == b.sprite && a.filled == b.filled && a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
+         a.fillAmount == b.fillAmount && a.fillClockwise == b.fillClockwise && a.preserveAspect == b.preserveAspect;
+}
+
+bool SameItems(const DrawList& a, const DrawList& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!SameItem(a[i], b[i])) return false;
+  return true;
+}
+
 Affine2 CameraMatrix(const Camera& c) {
   float s = c.pixelsPerUnit;
   return {s, 0, 0, s, c.screenSize.x * 0.5f - c.center.x * s, c.screenSize.y * 0.5f - c.center.y * s};

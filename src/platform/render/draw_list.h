@@ -48,6 +48,10 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
+// Exact comparison, field by field: any change at all means the frame must be drawn again.
+bool SameItem(const DrawItem& a, const DrawItem& b);
+bool SameItems(const DrawList& a, const DrawList& b);
+
 // A picture of width x height centred on the origin of the space `toLayout` maps from: the
 // shape of a skeleton attachment or any other textured quad.
 DrawItem MakeQuad(std::string sprite, const Affine2& toLayout, float width, float height, Color color);

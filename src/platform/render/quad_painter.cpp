@@ -64,7 +64,8 @@ void PaintQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& m, c
   if (IsAxisAligned(m)) {
     SDL_FRect dst{std::min(ll.x, ur.x), std::min(ll.y, ur.y), std::fabs(ur.x - ll.x), std::fabs(ur.y - ll.y)};
     if (!texture) {
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+      SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer, &dst);
       return;

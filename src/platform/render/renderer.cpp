@@ -71,31 +71,39 @@ Affine2 SnapText(const Affine2& m, const Rect& quad, const TextTexture& tex, Vec
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::string assetDir, FontFiles fonts)
-    : sdl_(sdl), fonts_(std::move(fonts)), svgs_(sdl, std::move(assetDir)), texts_(sdl, fonts_) {}
+    : sdl_(sdl), fonts_(std::move(fonts)), svgs_(sdl, std::move(assetDir)), texts_(sdl, fonts_) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) texts_.bakeColors = true;
+}
 
 void Renderer::SetResizeBudget(int perFrame) {
   svgs_.resizeBudget = perFrame;
   texts_.resizeBudget = perFrame;
 }
 
-void Renderer::Draw(const World& world, const Camera& camera, int width, int height) {
-  view_ = LayoutView::Fit({float(width), float(height)}, camera.screenSize);
+bool Renderer::Draw(const World& world, const Camera& camera, int width, int height, bool force) {
+  LayoutView view = LayoutView::Fit({float(width), float(height)}, camera.screenSize);
+  CollectDrawItems(world, camera, drawers_, items_);
+  bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize;
+  if (!force && sameView && lastWasExact_ && SameItems(items_, drawn_)) return false;
+  view_ = view;
   svgs_.BeginFrame();
   texts_.BeginFrame();
 
   SDL_RenderSetClipRect(sdl_, nullptr);
-  SetColor(sdl_, barColor);
-  SDL_RenderClear(sdl_);
   Rect vp = view_.Viewport();
   SDL_Rect clip{int(std::lround(vp.x)), int(std::lround(vp.y)), int(std::lround(vp.width)), int(std::lround(vp.height))};
-  if (clip.w <= 0 || clip.h <= 0) return;
+  if (clip.w <= 0 || clip.h <= 0 || clip.w < width || clip.h < height) {
+    SetColor(sdl_, barColor);
+    SDL_RenderClear(sdl_);
+  }
+  if (clip.w <= 0 || clip.h <= 0) return true;
   // Nothing spills into the bars, whatever the scene places outside the layout.
   SDL_RenderSetClipRect(sdl_, &clip);
   SetColor(sdl_, backgroundColor);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(sdl_, &clip);
 
-  CollectDrawItems(world, camera, drawers_, items_);
   Affine2 toWindow = view_.Matrix();
   for (const DrawItem& item : items_) {
     Affine2 m = toWindow * item.toLayout;
@@ -103,6 +111,9 @@ void Renderer::Draw(const World& world, const Camera& camera, int width, int hei
     else DrawImage(item, m);
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
+  std::swap(drawn_, items_);
+  lastWasExact_ = !svgs_.usedStandIn() && !texts_.usedStandIn();
+  return true;
 }
 
 void Renderer::DrawImage(const DrawItem& item, const Affine2& itemToWindow) {

@@ -24,7 +24,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Draws one frame over the whole output (width x height pixels); does not present it.
-  void Draw(const World& world, const Camera& camera, int width, int height);
+  // Without `force`, a frame identical to the last one drawn is skipped and false returned,
+  // so a still screen costs no drawing (the window then keeps showing the last frame).
+  bool Draw(const World& world, const Camera& camera, int width, int height, bool force = true);
 
   // Objects drawn by components this library does not know about (skeletons) add their
   // items through these, called for every drawn object.
@@ -40,7 +42,7 @@ class Renderer {
   SvgCache& svgs() { return svgs_; }
   TextCache& texts() { return texts_; }
   const LayoutView& view() const { return view_; }
-  const DrawList& lastDrawList() const { return items_; }
+  const DrawList& lastDrawList() const { return drawn_; }
 
  private:
   void DrawImage(const DrawItem& item, const Affine2& toWindow);
@@ -53,6 +55,8 @@ class Renderer {
   std::vector<ObjectDrawer> drawers_;
   LayoutView view_;
   DrawList items_;
+  DrawList drawn_;         // the items of the last frame drawn
+  bool lastWasExact_ = false;  // it used no stand-in rasters
 };
 
 }  // namespace engine

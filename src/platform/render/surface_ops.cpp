@@ -67,6 +67,7 @@ SurfacePtr ScaleSmooth(SDL_Surface* src, int width, int height) {
     if (!converted) return nullptr;
     src = converted.get();
   }
+  if (width == src->w && height == src->h) return converted ? std::move(converted) : AsArgb(src);
   SurfacePtr dst = MakeCanvas(width, height);
   if (!dst) return nullptr;
   if (width >= src->w && height >= src->h) {

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/asset_file.h"
+#include "platform/render/surface_ops.h"
 #include "platform/render/svg_size.h"
 
 namespace engine {
@@ -64,6 +65,11 @@ TexturePtr SvgCache::Rasterize(const std::string& path, Entry& e, int width, int
     e.failed = true;
     return nullptr;
   }
+  // A raster of exactly the drawn size is copied pixel for pixel each frame, where any other
+  // size is resampled every time; a stretched picture is shrunk to it once, here. ScaleSmooth
+  // also gives ARGB, which the software renderer blends without converting.
+  if (surface->w != width || surface->h != height || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (SurfacePtr exact = ScaleSmooth(surface.get(), width, height)) surface = std::move(exact);
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
     Log::Warning("No texture for picture " + path + " (" + SDL_GetError() + "): it will not be drawn");
@@ -96,6 +102,7 @@ SDL_Texture* SvgCache::Get(const std::string& path, int width, int height) {
     }
   }
   if (nearest && resizeBudget >= 0 && budgetUsed_ >= resizeBudget) {
+    usedStandIn_ = true;
     nearest->lastUsed = frame_;
     return nearest->texture.get();
   }
@@ -109,6 +116,7 @@ SDL_Texture* SvgCache::Get(const std::string& path, int width, int height) {
 void SvgCache::BeginFrame() {
   ++frame_;
   budgetUsed_ = 0;
+  usedStandIn_ = false;
   if (frame_ % 30 == 0) Evict();
 }
 

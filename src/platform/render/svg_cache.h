@@ -36,6 +36,8 @@ class SvgCache {
   int maxSide = 4096;
 
   int rasterCount() const { return rasterCount_; }
+  // Whether this frame drew a stretched stand-in because the budget ran out.
+  bool usedStandIn() const { return usedStandIn_; }
   std::size_t textureCount() const;
 
  private:
@@ -62,6 +64,7 @@ class SvgCache {
   long frame_ = 0;
   int budgetUsed_ = 0;
   int rasterCount_ = 0;
+  bool usedStandIn_ = false;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ TextCache::Entry& TextCache::Find(const TextRequest& r) {
 
   Entry e;
   e.spans = ParseRichText(r.text, r.richText, r.bold);
-  e.tintable = !HasOutline(r);
+  e.tintable = !HasOutline(r) && !bakeColors;
   TextRasterizer probe(fonts_, 32);
   for (const TextSpan& s : e.spans) {
     if (s.hasColor) e.tintable = false;
@@ -86,6 +86,7 @@ TextTexture TextCache::Get(const TextRequest& request) {
       nearest = &raster;
   }
   if (nearest && resizeBudget >= 0 && budgetUsed_ >= resizeBudget) {
+    usedStandIn_ = true;
     nearest->lastUsed = frame_;
     return nearest->info;
   }
@@ -97,6 +98,7 @@ TextTexture TextCache::Get(const TextRequest& request) {
 void TextCache::BeginFrame() {
   ++frame_;
   budgetUsed_ = 0;
+  usedStandIn_ = false;
   if (frame_ % 30 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     std::erase_if(it->second.rasters, [&](const Raster& r) { return frame_ - r.lastUsed > keepFrames; });

@@ -48,8 +48,13 @@ class TextCache {
   int resizeBudget = -1;
   int keepFrames = 300;
   int maxPixelSize = 400;
+  // Draw every text in its own colour instead of white to be tinted: SDL's software renderer
+  // blends tinted textures far more slowly than plain ones, and there a new texture for a
+  // colour change costs less than tinting every frame.
+  bool bakeColors = false;
 
   int rasterCount() const { return rasterCount_; }
+  bool usedStandIn() const { return usedStandIn_; }
   std::size_t textureCount() const;
 
  private:
@@ -76,6 +81,7 @@ class TextCache {
   long frame_ = 0;
   int budgetUsed_ = 0;
   int rasterCount_ = 0;
+  bool usedStandIn_ = false;
 };
 
 }  // namespace engine

@@ -49,7 +49,10 @@ struct Splitter {
       char32_t cp = NextCodePoint(text, pos);
       std::string_view bytes = text.substr(begin, pos - begin);
       if (cp == '\r') continue;
-      bool sticks = (JoinsPrevious(cp) || afterJoiner) && !glyphs.empty() && glyphs.back().kind == GlyphKind::Char;
+      // Only onto a glyph right before it in this same string, so the bytes stay one view.
+      bool adjacent = !glyphs.empty() && glyphs.back().kind == GlyphKind::Char &&
+                      glyphs.back().bytes.data() + glyphs.back().bytes.size() == bytes.data();
+      bool sticks = (JoinsPrevious(cp) || afterJoiner) && adjacent;
       afterJoiner = cp == 0x200D;
       if (sticks) {
         // Grow the previous glyph so a sequence is measured and drawn as one.
@@ -63,6 +66,16 @@ struct Splitter {
     }
   }
 };
+
+// The text of the glyphs from `begin` that share its style (up to `end`); `next` is set to the
+// first glyph after them. Glyphs may come from different spans, so their bytes are copied.
+std::string JoinRun(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t end, std::size_t& next) {
+  std::string text;
+  std::size_t j = begin;
+  while (j < end && glyphs[j].style == glyphs[begin].style) text.append(glyphs[j++].bytes);
+  next = j;
+  return text;
+}
 
 class Breaker {
  public:
@@ -99,9 +112,9 @@ class Breaker {
   float Measure(std::size_t begin, std::size_t end) const {
     float w = 0;
     for (std::size_t i = begin; i < end;) {
-      std::size_t j = i, bytes = 0;
-      while (j < end && glyphs_[j].style == glyphs_[i].style) bytes += glyphs_[j++].bytes.size();
-      w += metrics_.Width(std::string_view(glyphs_[i].bytes.data(), bytes), styles_[glyphs_[i].style].face);
+      std::size_t j = i;
+      std::string text = JoinRun(glyphs_, i, end, j);
+      w += metrics_.Width(text, styles_[glyphs_[i].style].face);
       i = j;
     }
     return w;
@@ -188,11 +201,10 @@ TextBlock LayoutText(const std::vector<TextSpan>& spans, TextMetrics& metrics, f
     TextLine line;
     std::size_t i = begin;
     while (i < end) {
-      const Glyph& first = split.glyphs[i];
-      std::size_t bytes = 0, j = i;
-      while (j < end && split.glyphs[j].style == first.style) bytes += split.glyphs[j++].bytes.size();
-      const RunStyle& st = split.styles[first.style];
-      TextRun run{std::string(first.bytes.data(), bytes), st.face, st.hasColor, st.color, line.width, 0};
+      std::size_t j = i;
+      std::string text = JoinRun(split.glyphs, i, end, j);
+      const RunStyle& st = split.styles[split.glyphs[i].style];
+      TextRun run{std::move(text), st.face, st.hasColor, st.color, line.width, 0};
       run.width = metrics.Width(run.text, st.face);
       line.width += run.width;
       line.runs.push_back(std::move(run));

@@ -66,6 +66,8 @@ struct WindowBackend::State {
   std::unique_ptr<Renderer> renderer;
   std::function<void()> previousDraw;
   bool minimized = false;
+  bool redraw = true;        // the window lost its picture (first frame, resize, expose)
+  bool drawEveryFrame = false;  // --frames: measure real drawing, even of a still screen
   bool mouseDown = false;
   std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
   std::optional<Vec2> pendingMove;     // moves are merged: only the last one in a frame counts
@@ -78,6 +80,8 @@ struct WindowBackend::State {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
+
+bool WindowBackend::DesktopAnnounced() { return !NoDesktop(); }
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const WindowSettings& settings) {
   auto s = std::make_unique<State>(engine);
@@ -167,7 +171,11 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: s.minimized = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: s.minimized = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          s.minimized = false;
+          s.redraw = true;
+          break;
         default: break;
       }
       break;
@@ -214,7 +222,10 @@ void WindowBackend::DrawAndPresent() {
   if (s.minimized) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(s.sdl.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
-  s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h);
+  // A still screen is not drawn again: the window keeps showing the last frame.
+  bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || s.drawEveryFrame);
+  s.redraw = false;
+  if (!drawn) return;
   SDL_RenderPresent(s.sdl.get());
   if (!s.firstPresent) s.firstPresent = SteadyClock::now();
 }
@@ -222,6 +233,7 @@ void WindowBackend::DrawAndPresent() {
 int WindowBackend::Run(const RunOptions& options) {
   State& s = *state_;
   bool benchmark = options.frames > 0;
+  s.drawEveryFrame = benchmark;
   SteadyClock::time_point start = SteadyClock::now(), last = start, deadline = start;
   int frames = 0;
   quit_ = false;

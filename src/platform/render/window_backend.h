@@ -38,6 +38,8 @@ class WindowBackend {
   // Null when no window can be opened (no display): one line on stderr says so and suggests
   // the headless mode.
   static std::unique_ptr<WindowBackend> Create(Engine& engine, const WindowSettings& settings = {});
+  // False when there is plainly no desktop to open a window on; Create says so in its one line.
+  static bool DesktopAnnounced();
   ~WindowBackend();
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;

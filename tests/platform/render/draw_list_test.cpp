@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/skeleton/skeleton_graphic.h"
+#include "render_test_support.h"
 #include "scene_fixture.h"
 
 namespace engine {
@@ -140,6 +142,41 @@ TEST_F(DrawListTest, DrawersAddQuadsForObjectsTheyKnow) {
   auto [ll, ur] = Corners(items[0]);
   ExpectNear(ll, {500, 970});
   ExpectNear(ur, {580, 1030});
+}
+
+TEST(DrawListSkeleton, EachVisibleAttachmentIsAQuadInLayoutPixels) {
+  test::ScratchAssets assets;
+  assets.Write("skeletons/blob.json", R"({
+    "images": "art/blob",
+    "bones": [ { "name": "root" }, { "name": "head", "parent": "root", "x": 20, "y": 10 } ],
+    "slots": [
+      { "name": "head", "bone": "head", "attachment": "head", "color": "#ffffff80" },
+      { "name": "TURNON-d1", "bone": "root" }
+    ],
+    "skins": { "default": { "head": { "head": { "width": 100, "height": 50 } } } }
+  })");
+  test::SceneFixture scene(assets.dir());
+  Object& cat = scene.Element("Cat", {0, 0}, {300, 300});
+  cat.SetActive(false);  // the fields are set before the component wakes
+  SkeletonGraphic& g = cat.AddComponent<SkeletonGraphic>();
+  g.player.skeletonName = "blob";
+  g.player.scale = 2;
+  g.color = {1, 0.5f, 1, 1};
+  cat.SetActive(true);
+
+  DrawList items;
+  CollectDrawItems(scene.world(), scene.engine().camera(), {}, items);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].sprite, "art/blob/head.svg");
+  EXPECT_NEAR(items[0].color.a, 128 / 255.0f, 1e-3f);
+  EXPECT_NEAR(items[0].color.g, 0.5f, 1e-3f);
+  // The head bone sits at (20, 10) skeleton units, twice as big on screen: 40, 20 layout pixels.
+  Vec2 ll = items[0].toLayout.Apply({items[0].rect.x, items[0].rect.y});
+  Vec2 ur = items[0].toLayout.Apply({items[0].rect.x + items[0].rect.width, items[0].rect.y + items[0].rect.height});
+  EXPECT_NEAR(ll.x, 540 + 40 - 100, 1e-2f);
+  EXPECT_NEAR(ll.y, 960 + 20 - 50, 1e-2f);
+  EXPECT_NEAR(ur.x, 540 + 40 + 100, 1e-2f);
+  EXPECT_NEAR(ur.y, 960 + 20 + 50, 1e-2f);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ struct LinearCase {
   Rect expected;
 };
 
+void PrintTo(const LinearCase& c, std::ostream* os) {
+  *os << (c.method == Method::Vertical ? "vertical" : "horizontal") << " origin " << c.origin << " amount " << c.amount;
+}
+
 class LinearFill : public ::testing::TestWithParam<LinearCase> {};
 
 TEST_P(LinearFill, ShowsTheSliceNextToTheOrigin) {
@@ -57,6 +61,10 @@ struct RadialCase {
   std::vector<Vec2> inside;
   std::vector<Vec2> outside;
 };
+
+void PrintTo(const RadialCase& c, std::ostream* os) {
+  *os << "origin " << c.origin << " amount " << c.amount << (c.clockwise ? " clockwise" : " anticlockwise");
+}
 
 class RadialFill : public ::testing::TestWithParam<RadialCase> {};
 

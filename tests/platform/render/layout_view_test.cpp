@@ -11,6 +11,8 @@ struct FitCase {
   Vec2 offset;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.window.x << "x" << c.window.y; }
+
 class LayoutViewFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(LayoutViewFit, PlacesTheLayoutCentredBetweenBars) {

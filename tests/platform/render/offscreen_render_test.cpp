@@ -106,6 +106,10 @@ struct FillCase {
   std::vector<std::pair<int, int>> empty;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << "method " << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+}
+
 class OffscreenFillTest : public OffscreenRenderTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(OffscreenFillTest, ShowsOnlyTheFilledPart) {
@@ -143,6 +147,50 @@ TEST_F(OffscreenRenderTest, SvgSpritesAreTintedByTheImageColour) {
   EXPECT_COLOR(At(170, 480), kTeal);
   EXPECT_COLOR(At(370, 480), (Color{1, 0, 0, 1}));
 }
+
+TEST_F(OffscreenRenderTest, PreserveAspectFitsThePictureCentredByThePivot) {
+  assets_.Write("art/square.svg", test::SolidSvg(64, 64, "#ffffff"));
+  // 400 x 200 layout: the square picture becomes 200 x 200, i.e. window 100 x 100 around the centre.
+  Image& img = scene_.AddImage(scene_.Element("Icon", {0, 0}, {400, 200}), kCoral, "art/square.svg");
+  img.preserveAspect = true;
+  Render();
+  EXPECT_COLOR(At(270, 480), kCoral);
+  EXPECT_COLOR(At(225, 480), kCoral);
+  EXPECT_COLOR(At(210, 480), Background());  // inside the rectangle, outside the fitted picture
+  EXPECT_COLOR(At(330, 480), Background());
+}
+
+struct AlignCase {
+  Text::Align align;
+  std::pair<int, int> ink;    // a window pixel the text must cover
+  std::pair<int, int> blank;  // one it must not
+};
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << int(c.align); }
+
+class OffscreenAlignTest : public OffscreenRenderTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(OffscreenAlignTest, PlacesTheTextInItsRectangle) {
+  if (FindSystemFonts().regular.empty()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  // A 600 x 400 layout rectangle at the centre: window 120..420 x 380..580. One block glyph
+  // of 80 layout pixels is about 24 x 47 window pixels.
+  Text& t = scene_.Element("Label", {0, 0}, {600, 400}).AddComponent<Text>();
+  t.text = "\u2588";
+  t.fontSize = 80;
+  t.alignment = GetParam().align;
+  Render();
+  auto [ix, iy] = GetParam().ink;
+  auto [bx, by] = GetParam().blank;
+  EXPECT_COLOR(At(ix, iy), Color::White()) << ix << "," << iy;
+  EXPECT_COLOR(At(bx, by), Background()) << bx << "," << by;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, OffscreenAlignTest,
+                         ::testing::Values(AlignCase{Text::Align::UpperLeft, {126, 400}, {270, 480}},
+                                           AlignCase{Text::Align::MiddleCenter, {270, 480}, {126, 400}},
+                                           AlignCase{Text::Align::LowerRight, {414, 560}, {270, 480}},
+                                           AlignCase{Text::Align::MiddleLeft, {126, 480}, {126, 400}},
+                                           AlignCase{Text::Align::UpperCenter, {270, 400}, {270, 560}}));
 
 TEST_F(OffscreenRenderTest, HalfAlphaBlendsWithWhatIsBehind) {
   scene_.AddImage(scene_.FullScreen("Background"), {0, 0, 0, 1});

@@ -16,6 +16,8 @@ struct MarkupCase {
   std::vector<TextSpan> spans;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.name; }
+
 class RichTextMarkup : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(RichTextMarkup, SplitsIntoStyledSpans) {

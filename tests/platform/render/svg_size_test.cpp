@@ -10,6 +10,8 @@ struct SizeCase {
   std::optional<Vec2> size;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.svg.substr(0, 40); }
+
 class SvgSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SvgSize, ReadsTheRootElement) {

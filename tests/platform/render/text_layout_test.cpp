@@ -44,6 +44,8 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.text << "\" wrap " << c.wrap; }
+
 class TextWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(TextWrap, BreaksBetweenWordsToFitTheWidth) {
@@ -115,6 +117,18 @@ TEST(TextLayout, EmojiGoToTheirOwnFaceWithTheirModifiers) {
   EXPECT_EQ(runs[1].face, FontFace::Emoji);
   EXPECT_EQ(runs[1].text, "\U0001F431\uFE0F");
   EXPECT_FLOAT_EQ(runs[2].x, 50);
+}
+
+TEST(TextLayout, RunsMayJoinGlyphsOfDifferentSpans) {
+  FakeMetrics m;
+  // Bold does not change the emoji face, so both cats share a run though they come from two
+  // spans (two separate strings).
+  std::vector<TextSpan> spans{{"\U0001F431", true, false, {}}, {"\U0001F431\r\nok", false, false, {}}};
+  TextBlock b = LayoutText(spans, m, 0, 0);
+  EXPECT_EQ(LineTexts(b), (std::vector<std::string>{"\U0001F431\U0001F431", "ok"}));
+  ASSERT_FALSE(b.lines.empty());
+  EXPECT_EQ(b.lines[0].runs.size(), 1u);
+  EXPECT_FLOAT_EQ(b.lines[0].width, 40);
 }
 
 TEST(TextLayout, WrapMeasuresEmojiAtTheirWidth) {
