@@ -22,8 +22,9 @@ test: deps
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target bench
-	@./build/release/bench/bench
+	@cmake --build --preset release -j $(JOBS) --target bench_frame_bench bench_render_bench
+	@./build/release/bench/bench_frame_bench
+	@./build/release/bench/bench_render_bench
 
 clean:
 	rm -rf build
