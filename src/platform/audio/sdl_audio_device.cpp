@@ -16,7 +16,8 @@ int MixVolume(float gain) { return int(std::lround(gain * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(const SdlAudioOptions& options) {
-  if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+  // A driver asked for by name wins over SDL_AUDIODRIVER in the environment.
+  if (!options.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound output, playing silently: ") + SDL_GetError());
     return;
