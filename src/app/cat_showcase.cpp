@@ -88,10 +88,11 @@ void CatShowcase::UpdateLabels() {
   if (label) label->text = current_;
   if (!detail) return;
   std::string text = std::to_string(index_ + 1) + " / " + std::to_string(animations_.size()) + (IsLooping(current_) ? "  loop" : "  once");
+  // Items by their own name ("Crown" for "Hat/Crown"): the whole outfit fits on two lines.
   std::string wearing;
   if (look_ >= 0)
     for (const auto& name : looks[std::size_t(look_)])
-      if (name != "Body/Body") wearing += (wearing.empty() ? "" : " + ") + name;
+      if (name != "Body/Body") wearing += (wearing.empty() ? "" : ", ") + name.substr(name.find('/') + 1);
   if (!wearing.empty()) text += "\n" + wearing;
   int marks = look_ >= 0 && std::size_t(look_) < dirtMarks.size() ? dirtMarks[std::size_t(look_)] : 0;
   if (marks > 0) text += (wearing.empty() ? "\n" : ", ") + std::to_string(marks) + " dirt marks";
