@@ -34,6 +34,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     Game game(settings, {&clock, &db->Obscured(), &db->Plain(), &audio});
     std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     auto window = engine::WindowBackend::Create(game.engine());
+    if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
     if (window && game.Boot(scene)) {
       engine::RunOptions run;
       run.frames = options.frames;

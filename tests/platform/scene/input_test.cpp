@@ -133,3 +133,13 @@ TEST(Input, ObjectDestroyedWhilePressedIsForgotten) {
   f.Send(InputSystem::EventType::Release, kCentre + Vec2{100, 0});
   EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down"}));
 }
+
+TEST(Input, BackIsSeenForOneFrame) {
+  Fixture f;
+  f.eng.input().QueueBack();
+  EXPECT_FALSE(f.eng.input().BackPressed()) << "not before the frame that delivers it";
+  f.eng.Step(1.0f / 60);
+  EXPECT_TRUE(f.eng.input().BackPressed());
+  f.eng.Step(1.0f / 60);
+  EXPECT_FALSE(f.eng.input().BackPressed());
+}

@@ -1,5 +1,7 @@
 #include "platform/scene/input/input_system.h"
 
+#include <utility>
+
 #include "platform/scene/component.h"
 #include "platform/scene/draw_order.h"
 #include "platform/scene/physics/collider2d.h"
@@ -73,6 +75,7 @@ std::vector<Object*> InputSystem::Targets() const {
 }
 
 void InputSystem::Dispatch() {
+  backThisFrame_ = std::exchange(backQueued_, false);
   while (!queue_.empty()) {
     RawEvent e = queue_.front();
     queue_.pop_front();

@@ -26,6 +26,10 @@ class InputSystem {
   InputSystem(World& world, Physics2D& physics, Camera& camera) : world_(world), physics_(physics), camera_(camera) {}
 
   void Queue(EventType type, Vec2 position) { queue_.push_back({type, position}); }
+  // The back key (Esc on a desktop, the phone's back button), seen by BackPressed next frame.
+  void QueueBack() { backQueued_ = true; }
+  // True for the one frame after back was pressed; screens that close on back poll it.
+  bool BackPressed() const { return backThisFrame_; }
   // Delivers the queued events.
   void Dispatch();
 
@@ -56,6 +60,8 @@ class InputSystem {
   bool pressed_ = false;
   PointerEventData data_;
   Object* clickTarget_ = nullptr;
+  bool backQueued_ = false;
+  bool backThisFrame_ = false;
 };
 
 // The handler of type T on `hit` or the nearest ancestor that has one; null if none.
