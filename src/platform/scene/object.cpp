@@ -8,14 +8,8 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t NextId() {
-  static std::uint64_t next = 1;  // ids only need to be unique within a process
-  return next++;
-}
-}  // namespace
-
-Object::Object(World& world, std::string name_) : name(std::move(name_)), world_(world), id_(NextId()), transform_(*this) {}
+Object::Object(World& world, std::string name_)
+    : name(std::move(name_)), world_(world), id_(world.NextObjectId()), transform_(*this) {}
 
 Object::~Object() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scene graph: the objects of the active scene and the persistent ones, the lifecycle
 // that runs their components, deferred destruction and scene loading.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ class World {
   // Every live component in tree order (the frame loop's iteration set).
   void CollectLive(std::vector<Component*>& out) const;
 
+  // Ids are unique within one world, for as long as it runs.
+  std::uint64_t NextObjectId() { return nextObjectId_++; }
+
   // Sound clips for audio sources (null in a world without sound output).
   ClipLibrary* clips() const { return clips_; }
   void SetClips(ClipLibrary* clips) { clips_ = clips; }
@@ -97,6 +101,7 @@ class World {
   int building_ = 0;
   float frameDelta_ = 0;
   ClipLibrary* clips_ = nullptr;
+  std::uint64_t nextObjectId_ = 1;
 };
 
 }  // namespace engine
