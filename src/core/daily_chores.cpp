@@ -24,6 +24,10 @@ void DailyChores::NewDayReset(engine::Ticks now) {
       MyPref::SetString(KeyReset, stamp);
       engine::Log::Error("New Day");
     } else {
+      // A device clock turned back is worth saying plainly: the saved day stays as it was.
+      if (*last > now)
+        engine::Log::Warning("The clock reads " + engine::DateTime::Format(now) + ", before the last new day at " +
+                             engine::DateTime::Format(*last) + "; the day carries on and nothing is reset");
       engine::Log::Error("Continue Day");
     }
   }

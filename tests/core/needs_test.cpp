@@ -86,6 +86,7 @@ TEST_F(NeedsTest, NewCalendarDayBringsTheChoresBack) {
     EXPECT_EQ(gm.IsHand(), c.newDay) << c.what;
     EXPECT_EQ(g.String("State_Reset"), need_math::FormatTicks(c.newDay ? c.now : c.lastReset)) << c.what;
     EXPECT_TRUE(g.Logged(LogLevel::Error, c.newDay ? "New Day" : "Continue Day")) << c.what;
+    EXPECT_EQ(g.Logged(LogLevel::Warning, "before the last new day"), c.lastReset > c.now) << c.what;
   }
 }
 
