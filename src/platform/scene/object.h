@@ -103,7 +103,6 @@ class Object {
   friend class SceneBuilder;
   Component& Attach(std::unique_ptr<Component> c);
   static bool IsComponentDestroyed(const Component& c);
-  Object* rawParent() const { return parent_; }
 
   World& world_;
   std::uint64_t id_;

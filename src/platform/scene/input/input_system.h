@@ -1,7 +1,8 @@
 #pragma once
 // Pointer input. The backend queues raw press, move and release events; once a frame they are
 // delivered to the top-most UI element that takes input under the pointer or, when no UI
-// element is there, to the 2D shape under it. Handlers are looked up from the hit object
+// element is there, to the 2D shape under it. Input is single touch: a press while one is
+// down is ignored, and the backends report one finger. Handlers are looked up from the hit object
 // towards the top of the tree, so a button's label passes its presses to the button.
 #include <deque>
 #include <vector>
@@ -37,9 +38,6 @@ class InputSystem {
   Vec2 pointerPosition() const { return data_.position; }
   // Pixels a press must travel before it becomes a drag.
   float dragThreshold = 10;
-  // With single touch, a second finger is ignored while the first is down (the backend
-  // reports only one pointer either way; the flag is kept for the game's setting).
-  bool multiTouch = false;
 
   // The object that would take a press at a screen position (what the pointer is over).
   Object* Raycast(Vec2 screen) const;
