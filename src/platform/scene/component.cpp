@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   // A routine asked of a component that is not live does not start, so it cannot outlive it.
-  if (!isActiveAndEnabled()) return {};
+  if (!isActiveAndEnabled()) {
+    Log::Warning("A routine was not started on " + owner_->Path() + ": its object is inactive");
+    return {};
+  }
   return RoutineScheduler::Current().Start(std::move(routine), this);
 }
 
