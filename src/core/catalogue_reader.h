@@ -32,5 +32,15 @@ class CatalogueReader {
   Problems& problems_;
 };
 
+// Reads the catalogue file at `path` and parses it with `parse(json, problems)`; an unreadable
+// file gives `fallback`.
+template <class Parse, class T>
+T LoadCatalogue(const std::string& path, Problems& problems, Parse parse, T fallback) {
+  CatalogueReader in(problems);
+  auto file = in.ReadFile(path);
+  if (!file) return fallback;
+  return parse(*file, problems);
+}
+
 // Writes each problem to the log as an error naming the catalogue.
 void LogProblems(const std::string& what, const Problems& problems);

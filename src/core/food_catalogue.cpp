@@ -53,8 +53,5 @@ FoodData ParseFoodCatalogue(const engine::Json& file, Problems& problems) {
 }
 
 FoodData LoadFoodCatalogue(const std::string& path, Problems& problems) {
-  CatalogueReader in(problems);
-  auto file = in.ReadFile(path);
-  if (!file) return {};
-  return ParseFoodCatalogue(*file, problems);
+  return LoadCatalogue(path, problems, ParseFoodCatalogue, FoodData{});
 }

@@ -23,8 +23,5 @@ DataLevel ParseLevelCatalogue(const engine::Json& file, Problems& problems) {
 }
 
 DataLevel LoadLevelCatalogue(const std::string& path, Problems& problems) {
-  CatalogueReader in(problems);
-  auto file = in.ReadFile(path);
-  if (!file) return {};
-  return ParseLevelCatalogue(*file, problems);
+  return LoadCatalogue(path, problems, ParseLevelCatalogue, DataLevel{});
 }

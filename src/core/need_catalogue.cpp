@@ -38,8 +38,5 @@ std::vector<State> ParseNeedCatalogue(const engine::Json& file, Problems& proble
 }
 
 std::vector<State> LoadNeedCatalogue(const std::string& path, Problems& problems) {
-  CatalogueReader in(problems);
-  auto file = in.ReadFile(path);
-  if (!file) return FallbackNeeds();
-  return ParseNeedCatalogue(*file, problems);
+  return LoadCatalogue(path, problems, ParseNeedCatalogue, FallbackNeeds());
 }

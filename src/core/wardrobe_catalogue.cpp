@@ -171,8 +171,5 @@ WardrobeCatalogue ParseWardrobeCatalogue(const engine::Json& file, Problems& pro
 }
 
 WardrobeCatalogue LoadWardrobeCatalogue(const std::string& path, Problems& problems) {
-  CatalogueReader in(problems);
-  auto file = in.ReadFile(path);
-  if (!file) return {};
-  return ParseWardrobeCatalogue(*file, problems);
+  return LoadCatalogue(path, problems, ParseWardrobeCatalogue, WardrobeCatalogue{});
 }
