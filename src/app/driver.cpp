@@ -80,11 +80,10 @@ bool Driver::EnsureBooted(int line) {
 }
 
 void Driver::EndGame(bool save) {
-  if (game_ && save) game_->engine().obscuredStore().Save();
-  if (game_ && save) game_->engine().plainStore().Save();
   screenshots_.reset();
   game_.reset();
   audio_.reset();
+  // The game's stores are the database's, so one save after the game is gone keeps all it wrote.
   if (save && db_) {
     db_->Obscured().Save();
     db_->Plain().Save();

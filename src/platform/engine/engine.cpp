@@ -140,21 +140,19 @@ void Engine::RunUpdates() {
   scratch_.clear();
   world_->CollectLive(scratch_);
   // Every component that is new this frame starts before any component updates.
-  std::vector<Component*> list = scratch_;
-  for (Component* c : list) {
+  for (Component* c : scratch_) {
     if (c->IsDestroyed() || !c->isActiveAndEnabled() || c->started_) continue;
     c->started_ = true;
     c->Start();
   }
-  for (Component* c : list)
+  for (Component* c : scratch_)
     if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->started_) c->Update();
 }
 
 void Engine::SetFocus(bool focused) {
   scratch_.clear();
   world_->CollectLive(scratch_);
-  std::vector<Component*> list = scratch_;
-  for (Component* c : list)
+  for (Component* c : scratch_)
     if (!c->IsDestroyed()) {
       c->OnApplicationFocus(focused);
       c->OnApplicationPause(!focused);

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scene_builder.h"
+#include "platform/skeleton/skeleton_loader.h"
 
 // The lifecycle, written once:
 //   Awake      when a component first finds its object active in the hierarchy (at once for a
@@ -263,6 +264,14 @@ void World::CollectLive(std::vector<Component*>& out) const {
       for (auto& c : o.components_)
         if (c->live_ && !c->destroyed_) out.push_back(c.get());
     });
+}
+
+std::shared_ptr<const SkeletonData> World::LoadSkeleton(const std::string& name) {
+  auto it = skeletons_.find(name);
+  if (it != skeletons_.end()) return it->second;
+  auto data = LoadSkeletonAsset(assetDir_, name);
+  skeletons_[name] = data;
+  return data;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // that runs their components, deferred destruction and scene loading.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace engine {
 
 class ClipLibrary;
+class SkeletonData;
 class Component;
 class ComponentRegistry;
 
@@ -60,6 +62,10 @@ class World {
   // Ids are unique within one world, for as long as it runs.
   std::uint64_t NextObjectId() { return nextObjectId_++; }
 
+  // The skeleton assets/skeletons/NAME.json, read once per world and shared by every object
+  // that plays it; null (warned once) when the file is unusable.
+  std::shared_ptr<const SkeletonData> LoadSkeleton(const std::string& name);
+
   // Sound clips for audio sources (null in a world without sound output).
   ClipLibrary* clips() const { return clips_; }
   void SetClips(ClipLibrary* clips) { clips_ = clips; }
@@ -102,6 +108,7 @@ class World {
   float frameDelta_ = 0;
   ClipLibrary* clips_ = nullptr;
   std::uint64_t nextObjectId_ = 1;
+  std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ void Physics2D::Step() {
   std::vector<ShapeSnapshot> shapes;
   shapes.reserve(live.size());
   for (Collider2D* c : live) shapes.push_back(ShapeSnapshot::Of(*c));
-  std::map<std::pair<Collider2D*, Collider2D*>, bool> now;
+  std::set<std::pair<Collider2D*, Collider2D*>> now;
   for (std::size_t i = 0; i < live.size(); ++i)
     for (std::size_t j = i + 1; j < live.size(); ++j) {
       Collider2D* a = live[i];
@@ -54,11 +54,11 @@ void Physics2D::Step() {
       if (&a->gameObject() == &b->gameObject()) continue;
       if (!Overlaps(shapes[i], shapes[j])) continue;
       if (b < a) std::swap(a, b);
-      now[{a, b}] = true;
+      now.insert({a, b});
     }
   auto previous = std::move(touching_);
   touching_ = now;
-  for (auto& [pair, _] : now) {
+  for (const auto& pair : now) {
     auto [a, b] = pair;
     bool stay = previous.count(pair) > 0;
     if (stay) {
@@ -69,7 +69,7 @@ void Physics2D::Step() {
       Notify(*b, *a, [](Component& c, Collider2D& o) { c.OnTriggerEnter2D(o); });
     }
   }
-  for (auto& [pair, _] : previous) {
+  for (const auto& pair : previous) {
     if (now.count(pair)) continue;
     auto [a, b] = pair;
     if (a->IsDestroyed() || b->IsDestroyed()) continue;
@@ -80,7 +80,7 @@ void Physics2D::Step() {
 
 void Physics2D::Forget(const Component& c) {
   for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->first.first == &c || it->first.second == &c) it = touching_.erase(it);
+    if (it->first == &c || it->second == &c) it = touching_.erase(it);
     else ++it;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Steps the trigger shapes at a fixed rate and answers point queries.
 #include <cstdint>
-#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -32,7 +32,7 @@ class Physics2D {
 
   World& world_;
   // Overlapping pairs from the previous step, keyed by the two shapes (lower address first).
-  std::map<std::pair<Collider2D*, Collider2D*>, bool> touching_;
+  std::set<std::pair<Collider2D*, Collider2D*>> touching_;
 };
 
 }  // namespace engine

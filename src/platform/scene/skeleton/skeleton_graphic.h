@@ -2,6 +2,7 @@
 // Skeletal animations on scene objects: SkeletonGraphic in a canvas (the home cat, the
 // wardrobe preview), SkeletonAnimation in the world (the jumping cat, germs). Each plays on its
 // own every frame with the game's frame time; the game sets animations on its state.
+#include "platform/base/log.h"
 #include "platform/scene/skeleton/skeleton_player.h"
 #include "platform/scene/ui/graphic.h"
 #include "platform/scene/world.h"
@@ -13,7 +14,13 @@ class SkeletonHost : public Base {
  public:
   SkeletonPlayer player;
 
-  void Awake() override { player.Init(this->gameObject().world().assetDir()); }
+  void Awake() override {
+    if (player.skeletonName.empty()) {
+      Log::Warning("Skeleton component without a skeleton name on " + this->gameObject().Path());
+      return;
+    }
+    player.Init(this->gameObject().world().LoadSkeleton(player.skeletonName));
+  }
   void Update() override { player.Advance(this->gameObject().world().frameDelta()); }
 
   engine::AnimationState* state() { return player.state(); }

@@ -1,7 +1,6 @@
 #include "platform/scene/skeleton/skeleton_player.h"
 
 #include "platform/base/log.h"
-#include "platform/skeleton/skeleton_loader.h"
 
 namespace engine {
 
@@ -16,13 +15,9 @@ void SkeletonPlayer::Load(const FieldReader& f) {
   f.Read("color", tint);
 }
 
-bool SkeletonPlayer::Init(const std::string& assetDir) {
+bool SkeletonPlayer::Init(std::shared_ptr<const SkeletonData> data) {
   if (skeleton_) return true;
-  if (skeletonName.empty()) {
-    Log::Warning("Skeleton component without a skeleton name");
-    return false;
-  }
-  data_ = LoadSkeletonAsset(assetDir, skeletonName);
+  data_ = std::move(data);
   if (!data_) return false;
   skeleton_ = std::make_unique<Skeleton>(data_);
   state_ = std::make_unique<AnimationState>(data_);

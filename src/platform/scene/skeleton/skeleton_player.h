@@ -25,8 +25,8 @@ class SkeletonPlayer {
   Color tint = Color::White();
 
   void Load(const FieldReader& f);
-  // Loads the data and poses the setup; false (with a warning) when the file is unusable.
-  bool Init(const std::string& assetDir);
+  // Takes the shared data and poses the setup; false (with a warning) when there is none.
+  bool Init(std::shared_ptr<const SkeletonData> data);
   void Advance(float dt);
   bool valid() const { return skeleton_ != nullptr; }
 
