@@ -34,13 +34,14 @@ std::string Rest(std::string_view line, int skip) {
   return std::string(r);
 }
 
-struct Spec {
+// How a command is written: its name and how many numbers follow it.
+struct CommandShape {
   const char* name;
   CommandKind kind;
   int numbers;  // how many numeric arguments, -1 for commands parsed by hand
 };
 
-const Spec kSpecs[] = {
+const CommandShape kCommands[] = {
     {"wait", CommandKind::Wait, 1},       {"frames", CommandKind::Frames, 1},
     {"clock", CommandKind::Clock, -1},    {"press", CommandKind::Press, 2},
     {"move", CommandKind::Move, 2},       {"release", CommandKind::Release, 2},
@@ -78,22 +79,22 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
   auto words = Split(line);
   if (words.empty()) return std::nullopt;
 
-  const Spec* spec = nullptr;
-  for (auto& s : kSpecs)
-    if (words[0] == s.name) spec = &s;
-  if (!spec) {
+  const CommandShape* shape = nullptr;
+  for (auto& s : kCommands)
+    if (words[0] == s.name) shape = &s;
+  if (!shape) {
     error = "unknown command \"" + words[0] + "\"";
     return std::nullopt;
   }
   Command c;
-  c.kind = spec->kind;
+  c.kind = shape->kind;
   c.line = lineNumber;
-  if (spec->numbers >= 0) {
-    if (int(words.size()) - 1 != spec->numbers) {
-      error = words[0] + " takes " + std::to_string(spec->numbers) + " argument" + (spec->numbers == 1 ? "" : "s");
+  if (shape->numbers >= 0) {
+    if (int(words.size()) - 1 != shape->numbers) {
+      error = words[0] + " takes " + std::to_string(shape->numbers) + " argument" + (shape->numbers == 1 ? "" : "s");
       return std::nullopt;
     }
-    for (int i = 1; i <= spec->numbers; ++i) {
+    for (int i = 1; i <= shape->numbers; ++i) {
       float f;
       if (!ToFloat(words[i], f)) {
         error = words[0] + ": not a number: " + words[i];

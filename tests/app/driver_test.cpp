@@ -8,6 +8,10 @@
 
 #include "app/driver.h"
 #include "app/script.h"
+#include "platform/scene/input/pointer_event.h"
+#include "platform/scene/physics/collider2d.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/image.h"
 
 namespace {
 
@@ -36,6 +40,19 @@ std::string TempStore(const char* name) {
   for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
   return p.string();
 }
+
+// Runs one script line on a driver that is kept between lines.
+std::optional<int> Do(app::Driver& d, const char* line) {
+  std::string error;
+  auto cmd = app::ParseLine(line, 1, error);
+  EXPECT_TRUE(cmd) << line << ": " << error;
+  return cmd ? d.Execute(*cmd) : 2;
+}
+
+struct ClickCounter : engine::Component, engine::IPointerClickHandler {
+  int clicks = 0;
+  void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+};
 
 }  // namespace
 
@@ -115,4 +132,36 @@ TEST(Driver, ClickOnAMissingObjectIsABadLine) {
   auto r = Play("click Canvas/Nowhere\n", TempStore("click"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script:1: click: no active object at Canvas/Nowhere"), std::string::npos) << r.err;
+}
+
+TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
+  app::Options o;
+  o.storePath = TempStore("tree");
+  o.clock = engine::DateTime::Parse("2026-03-01T08:00:00");
+  std::ostringstream out, err;
+  app::Driver d(o, out, err);
+  ASSERT_FALSE(Do(d, "frames 1")) << err.str();
+  engine::World& world = d.game()->engine().world();
+  engine::Object& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  // A 200 x 100 button right of and above the layout's centre (540, 960)...
+  engine::Object& button = world.CreateObject("Button", &canvas);
+  button.transform().SetAnchoredPosition({100, 200});
+  button.transform().SetSizeDelta({200, 100});
+  button.AddComponent<engine::Image>();
+  auto& buttonClicks = button.AddComponent<ClickCounter>();
+  // ...and a round 2D shape of radius 50 pixels, 4 units left of and 8 above the centre.
+  engine::Object& ball = world.CreateObject("Ball");
+  ball.transform().SetLocalPosition({-4, 8, 0});
+  ball.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+  auto& ballClicks = ball.AddComponent<ClickCounter>();
+  ASSERT_FALSE(Do(d, "frames 1"));
+
+  ASSERT_FALSE(Do(d, "tree"));
+  EXPECT_NE(out.str().find("Canvas/Button 540 710 200 100\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Ball 90 110 100 100\n"), std::string::npos) << out.str();
+  ASSERT_FALSE(Do(d, "click Canvas/Button"));
+  ASSERT_FALSE(Do(d, "click Ball"));
+  EXPECT_EQ(buttonClicks.clicks, 1);
+  EXPECT_EQ(ballClicks.clicks, 1);
 }
