@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/dump.h"
+#include "app/excerpt.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
@@ -193,7 +194,7 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Screenshot:
       if (!screenshots_) screenshots_ = std::make_unique<engine::OffscreenRenderer>();
       if (!screenshots_->RenderToPng(game_->engine(), c.text, 540, 960))
-        return Fail(c.line, "screenshot: could not write " + c.text);
+        return Fail(c.line, "screenshot: could not write " + Excerpt(c.text));
       break;
     case CommandKind::Expect: return Expect(c);
     default: break;
@@ -218,8 +219,8 @@ std::optional<int> Driver::Store(const Command& c) {
     return std::nullopt;
   }
   if (c.kind == CommandKind::StoreDelete) s.DeleteKey(c.text);
-  else if (c.storeType == "int") s.SetInt(c.text, std::stoi(c.value));
-  else if (c.storeType == "float") s.SetFloat(c.text, std::stof(c.value));
+  else if (c.storeType == "int") s.SetInt(c.text, c.storeInt);
+  else if (c.storeType == "float") s.SetFloat(c.text, c.storeFloat);
   else s.SetString(c.text, c.value);
   s.Save();
   return std::nullopt;
@@ -227,7 +228,7 @@ std::optional<int> Driver::Store(const Command& c) {
 
 std::optional<int> Driver::Click(const Command& c) {
   engine::Object* o = game_->engine().world().Find(c.text);
-  if (!o || !o->activeInHierarchy()) return Fail(c.line, "click: no active object at " + c.text);
+  if (!o || !o->activeInHierarchy()) return Fail(c.line, "click: no active object at " + Excerpt(c.text));
   LayoutRect r = LayoutRectOf(game_->engine(), *o);
   Pointer(PointerType::Press, r.CenterX(), r.CenterY());
   Frame();
@@ -269,8 +270,8 @@ std::optional<int> Driver::Expect(const Command& c) {
   }
   if (ok) return std::nullopt;
   std::string got = actual ? actual->dump() : "absent";
-  err_ << "script:" << c.line << ": expect failed: " << c.text << " is " << got << ", wanted " << c.op << " "
-       << want.dump() << "\n";
+  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
+       << Excerpt(want.dump()) << "\n";
   EndGame(true);
   return 1;
 }

@@ -71,6 +71,19 @@ TEST(Script, BadLinesNameWhatIsWrong) {
       {"store set K int twelve", "not an int"},
       {"focus maybe", "lost or gained"},
       {"expect coin ~ 3", "unknown comparison"},
+      // Numbers past what a command can do: each would overflow a frame count or run for days.
+      {"frames 1e12", "frames must lie in 0..216000, not 1e12"},
+      {"frames 3000000000", "frames must lie in 0..216000"},
+      {"frames 100000000", "frames must lie in 0..216000"},
+      {"frames -1", "frames must lie in 0..216000"},
+      {"wait 1e30", "seconds must lie in 0..3600, not 1e30"},
+      {"wait 3600.5", "seconds must lie in 0..3600"},
+      {"drag 0 0 10 10 1e9", "seconds must lie in 0..3600"},
+      {"wait 1e39", "not a number"},
+      // Pointer positions stay on the 1080 x 1920 layout.
+      {"tap 1081 10", "x must lie in 0..1080"},
+      {"press 10 -0.5", "y must lie in 0..1920"},
+      {"drag 0 0 10 1e20 1", "y must lie in 0..1920"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -94,6 +107,39 @@ TEST(Driver, GarbledScriptExitsTwoWithTheLineNumber) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script:3: unknown command \"fly\""), std::string::npos) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "nothing runs after the bad line";
+}
+
+TEST(Driver, NumbersOutOfRangeRunNothingAndExitTwo) {
+  const char* scripts[] = {"frames 1e12", "frames 3000000000", "frames 100000000", "wait 1e30", "drag 0 0 10 10 1e9"};
+  for (const char* line : scripts) {
+    auto r = Play(std::string("dump\n") + line + "\ndump\n", TempStore("range"));
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_NE(r.err.find("script:2: "), std::string::npos) << line << " -> " << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << line << ": nothing runs from the bad line on";
+  }
+}
+
+TEST(Script, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+  const char* lines[] = {"frames 216000", "frames 0",     "wait 3600",  "wait 0",
+                         "tap 1080 1920", "press 0 0",    "drag 1080 1920 0 0 3600"};
+  for (const char* line : lines) {
+    std::string error;
+    EXPECT_TRUE(app::ParseLine(line, 1, error)) << line << " -> " << error;
+  }
+  // And they run: a drag of no time still presses, moves once and releases.
+  auto r = Play("tap 1080 1920\ndrag 1080 1920 0 0 0\nframes 0\nwait 0\ndump\n", TempStore("edges"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"clock\":\"2026-03-01T08:00:00\""), std::string::npos) << r.out;
+}
+
+TEST(Driver, StoreSetKeepsTheNumberItParsed) {
+  // 1e-40 is a float too small for full precision; it once parsed here and then threw when
+  // read a second time.
+  auto r = Play("store set K float 1e-40\nstore get K\nstore set N int -2147483648\nstore get N\n", TempStore("tiny"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out.rfind("K = float ", 0), 0u) << r.out;
+  EXPECT_NEAR(std::strtod(r.out.c_str() + 10, nullptr), 1e-40, 1e-44) << r.out;
+  EXPECT_NE(r.out.find("\nN = int -2147483648\n"), std::string::npos) << r.out;
 }
 
 TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
