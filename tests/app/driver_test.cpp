@@ -151,6 +151,30 @@ TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
   EXPECT_EQ(j["clock"], "2026-03-01T08:01:30");
 }
 
+TEST(Driver, DumpLogGivesEachLineItsLevel) {
+  // Past the tutorial, chores last reset the morning before, and a level past the table.
+  auto r = Play(
+      "store set com.purrloft.petTutorial int 0\n"
+      "store set com.purrloft.petState_Reset string 639079452000000000\n"
+      "store set com.purrloft.petLevel int 999\n"
+      "frames 2\n"
+      "dump\n",
+      TempStore("log"), "2026-03-02T08:00:00");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto log = engine::Json::parse(r.out, nullptr, false)["log"];
+  ASSERT_TRUE(log.is_array()) << r.out;
+  std::vector<std::string> warnings, errors;
+  for (auto& entry : log) {
+    ASSERT_TRUE(entry.is_object()) << entry.dump();
+    std::string text = entry["text"];
+    if (entry["level"] == "warning") warnings.push_back(text);
+    if (entry["level"] == "error") errors.push_back(text);
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{"New Day"}) << log.dump();
+  ASSERT_EQ(warnings.size(), 1u) << log.dump();
+  EXPECT_NE(warnings[0].find("Saved Level 999"), std::string::npos) << log.dump();
+}
+
 TEST(Driver, StoreValuesSurviveARestartAndPrepareTheBoot) {
   std::string store = TempStore("restart");
   auto r = Play(
