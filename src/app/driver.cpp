@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/dump.h"
+#include "app/excerpt.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
@@ -15,8 +16,42 @@
 namespace app {
 
 namespace {
-enum PointerKind { kPress, kMove, kRelease };
+
+using PointerType = engine::InputSystem::EventType;
+
+// Where an object takes pointer input, in layout pixels with the origin top left as scripts
+// write them: its rectangle, else the bounds of its 2D shape, else an empty rectangle at its
+// position.
+struct LayoutRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  float CenterX() const { return x + w * 0.5f; }
+  float CenterY() const { return y + h * 0.5f; }
+};
+
+LayoutRect LayoutRectOf(engine::Engine& eng, engine::Object& o) {
+  engine::Vec2 pts[engine::Collider2D::kMaxPoints];
+  int n = 1;
+  pts[0] = o.transform().Position().xy();
+  if (o.transform().IsRect()) {
+    o.transform().WorldCorners(pts);
+    n = 4;
+  } else if (auto* col = o.GetComponent<engine::Collider2D>()) {
+    col->WorldPolygon(pts, n);
+  }
+  engine::Vec2 first = eng.camera().WorldToScreenPoint(pts[0]);
+  float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+  for (int i = 1; i < n; ++i) {
+    engine::Vec2 s = eng.camera().WorldToScreenPoint(pts[i]);
+    x0 = std::min(x0, s.x);
+    x1 = std::max(x1, s.x);
+    y0 = std::min(y0, s.y);
+    y1 = std::max(y1, s.y);
+  }
+  // The engine's screen space has y up; the script's layout space has it down.
+  return {x0, engine::kLayoutHeight - y1, x1 - x0, y1 - y0};
 }
+
+}  // namespace
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), clock_(options_.clock.value_or(engine::RealClock().Now())) {
@@ -100,13 +135,9 @@ void Driver::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
 
-void Driver::Pointer(int kind, float x, float y) {
+void Driver::Pointer(PointerType type, float x, float y) {
   // Scripts use the layout's top-left origin; the engine's screen space has y up.
-  engine::Vec2 p{x, engine::kLayoutHeight - y};
-  auto type = kind == kPress ? engine::InputSystem::EventType::Press
-              : kind == kMove ? engine::InputSystem::EventType::Move
-                              : engine::InputSystem::EventType::Release;
-  game_->engine().input().Queue(type, p);
+  game_->engine().input().Queue(type, {x, engine::kLayoutHeight - y});
 }
 
 std::optional<int> Driver::Execute(const Command& c) {
@@ -132,26 +163,26 @@ std::optional<int> Driver::Execute(const Command& c) {
   switch (c.kind) {
     case CommandKind::Wait: Frames(int(std::lround(c.numbers[0] / kFrame))); break;
     case CommandKind::Frames: Frames(int(c.numbers[0])); break;
-    case CommandKind::Press: Pointer(kPress, c.numbers[0], c.numbers[1]); Frame(); break;
-    case CommandKind::Move: Pointer(kMove, c.numbers[0], c.numbers[1]); Frame(); break;
-    case CommandKind::Release: Pointer(kRelease, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Press: Pointer(PointerType::Press, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Move: Pointer(PointerType::Move, c.numbers[0], c.numbers[1]); Frame(); break;
+    case CommandKind::Release: Pointer(PointerType::Release, c.numbers[0], c.numbers[1]); Frame(); break;
     case CommandKind::Tap:
-      Pointer(kPress, c.numbers[0], c.numbers[1]);
+      Pointer(PointerType::Press, c.numbers[0], c.numbers[1]);
       Frame();
-      Pointer(kRelease, c.numbers[0], c.numbers[1]);
+      Pointer(PointerType::Release, c.numbers[0], c.numbers[1]);
       Frame();
       break;
     case CommandKind::Drag: {
       float x1 = c.numbers[0], y1 = c.numbers[1], x2 = c.numbers[2], y2 = c.numbers[3];
       int steps = std::max(1, int(std::lround(c.numbers[4] / kFrame)));
-      Pointer(kPress, x1, y1);
+      Pointer(PointerType::Press, x1, y1);
       Frame();
       for (int i = 1; i <= steps; ++i) {
         float t = float(i) / float(steps);
-        Pointer(kMove, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        Pointer(PointerType::Move, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         Frame();
       }
-      Pointer(kRelease, x2, y2);
+      Pointer(PointerType::Release, x2, y2);
       Frame();
       break;
     }
@@ -163,7 +194,7 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Screenshot:
       if (!screenshots_) screenshots_ = std::make_unique<engine::OffscreenRenderer>();
       if (!screenshots_->RenderToPng(game_->engine(), c.text, 540, 960))
-        return Fail(c.line, "screenshot: could not write " + c.text);
+        return Fail(c.line, "screenshot: could not write " + Excerpt(c.text));
       break;
     case CommandKind::Expect: return Expect(c);
     default: break;
@@ -188,8 +219,8 @@ std::optional<int> Driver::Store(const Command& c) {
     return std::nullopt;
   }
   if (c.kind == CommandKind::StoreDelete) s.DeleteKey(c.text);
-  else if (c.storeType == "int") s.SetInt(c.text, std::stoi(c.value));
-  else if (c.storeType == "float") s.SetFloat(c.text, std::stof(c.value));
+  else if (c.storeType == "int") s.SetInt(c.text, c.storeInt);
+  else if (c.storeType == "float") s.SetFloat(c.text, c.storeFloat);
   else s.SetString(c.text, c.value);
   s.Save();
   return std::nullopt;
@@ -197,48 +228,20 @@ std::optional<int> Driver::Store(const Command& c) {
 
 std::optional<int> Driver::Click(const Command& c) {
   engine::Object* o = game_->engine().world().Find(c.text);
-  if (!o || !o->activeInHierarchy()) return Fail(c.line, "click: no active object at " + c.text);
-  engine::Vec2 world;
-  if (o->transform().IsRect()) {
-    engine::Vec2 corners[4];
-    o->transform().WorldCorners(corners);
-    world = (corners[0] + corners[2]) * 0.5f;
-  } else if (auto* col = o->GetComponent<engine::Collider2D>()) {
-    world = col->WorldCenter();
-  } else {
-    world = o->transform().Position().xy();
-  }
-  engine::Vec2 screen = game_->engine().camera().WorldToScreenPoint(world);
-  float x = screen.x, y = engine::kLayoutHeight - screen.y;
-  Pointer(kPress, x, y);
+  if (!o || !o->activeInHierarchy()) return Fail(c.line, "click: no active object at " + Excerpt(c.text));
+  LayoutRect r = LayoutRectOf(game_->engine(), *o);
+  Pointer(PointerType::Press, r.CenterX(), r.CenterY());
   Frame();
-  Pointer(kRelease, x, y);
+  Pointer(PointerType::Release, r.CenterX(), r.CenterY());
   Frame();
   return std::nullopt;
 }
 
 void Driver::Tree() {
-  auto& eng = game_->engine();
-  for (engine::Object* o : eng.input().Targets()) {
-    engine::Vec2 pts[engine::Collider2D::kMaxPoints];
-    int n = 0;
-    if (o->transform().IsRect()) {
-      o->transform().WorldCorners(pts);
-      n = 4;
-    } else if (auto* col = o->GetComponent<engine::Collider2D>()) {
-      col->WorldPolygon(pts, n);
-    }
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < n; ++i) {
-      engine::Vec2 s = eng.camera().WorldToScreenPoint(pts[i]);
-      x0 = std::min(x0, s.x);
-      x1 = std::max(x1, s.x);
-      y0 = std::min(y0, engine::kLayoutHeight - s.y);
-      y1 = std::max(y1, engine::kLayoutHeight - s.y);
-    }
-    if (n == 0) x0 = y0 = x1 = y1 = 0;
-    out_ << o->Path() << " " << std::lround(x0) << " " << std::lround(y0) << " " << std::lround(x1 - x0) << " "
-         << std::lround(y1 - y0) << "\n";
+  for (engine::Object* o : game_->engine().input().Targets()) {
+    LayoutRect r = LayoutRectOf(game_->engine(), *o);
+    out_ << o->Path() << " " << std::lround(r.x) << " " << std::lround(r.y) << " " << std::lround(r.w) << " "
+         << std::lround(r.h) << "\n";
   }
 }
 
@@ -267,8 +270,8 @@ std::optional<int> Driver::Expect(const Command& c) {
   }
   if (ok) return std::nullopt;
   std::string got = actual ? actual->dump() : "absent";
-  err_ << "script:" << c.line << ": expect failed: " << c.text << " is " << got << ", wanted " << c.op << " "
-       << want.dump() << "\n";
+  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
+       << Excerpt(want.dump()) << "\n";
   EndGame(true);
   return 1;
 }

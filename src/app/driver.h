@@ -41,7 +41,7 @@ class Driver {
   void EndGame(bool save);
   void Frame();
   void Frames(int n);
-  void Pointer(int kind, float x, float y);
+  void Pointer(engine::InputSystem::EventType type, float x, float y);
   std::optional<int> Fail(int line, const std::string& message, int status = 2);
   std::optional<int> Expect(const Command& c);
   std::optional<int> Click(const Command& c);

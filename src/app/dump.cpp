@@ -28,9 +28,10 @@ engine::Json BuildDump(engine::Engine& eng) {
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   d["sounds"] = eng.audio().StartedLog();
+  // Each line with its level apart, so a reader can pick warnings out from the game's ordinary
+  // progress lines, some of which it writes at error level ("New Day").
   engine::Json log = engine::Json::array();
-  for (auto& e : eng.log().Entries())
-    if (e.level != engine::LogLevel::Info) log.push_back(std::string(engine::LogLevelName(e.level)) + ": " + e.message);
+  for (auto& e : eng.log().Entries()) log.push_back({{"level", engine::LogLevelName(e.level)}, {"text", e.message}});
   // The last few are what a script wants to see; the whole ring is for the window's console.
   constexpr std::size_t kKeep = 20;
   if (log.size() > kKeep) log.erase(log.begin(), log.end() - kKeep);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/driver.h"
+#include "app/excerpt.h"
 #include "app/options.h"
 #include "app/window_main.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   if (options->script.empty() || options->script == "-") return driver.Run(std::cin);
   std::ifstream in(options->script);
   if (!in) {
-    std::cerr << "purrloft: cannot read script " << options->script << "\n";
+    std::cerr << "purrloft: cannot read script " << app::Excerpt(options->script) << "\n";
     return 2;
   }
   return driver.Run(in);

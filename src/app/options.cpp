@@ -1,7 +1,12 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/excerpt.h"
 
 namespace app {
 
@@ -10,6 +15,26 @@ const char* UsageText() {
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
          "                [--script FILE|-]\n";
 }
+
+namespace {
+
+// Why `path` cannot be the file an option names (`kind`), or empty when it can be.
+std::string FileProblem(const std::string& option, const std::string& path, const char* kind) {
+  if (path.empty()) return option + " needs a file name";
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return option + ": " + Excerpt(path) + " is a folder, not " + kind;
+  return {};
+}
+
+// A scene is named, never reached by a path: a name cannot leave the scene folder.
+bool IsSceneName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') return false;
+  return true;
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -30,12 +55,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("a file");
       if (!v) return std::nullopt;
       o.storePath = v;
+      // An empty path would mean the player's own save, which a run with --store must not touch.
+      error = FileProblem(a, o.storePath, "a save file");
+      if (!error.empty()) return std::nullopt;
     } else if (a == "--clock") {
       const char* v = value("a time YYYY-MM-DDTHH:MM:SS");
       if (!v) return std::nullopt;
       o.clock = engine::DateTime::Parse(v);
       if (!o.clock) {
-        error = std::string("--clock: not a time YYYY-MM-DDTHH:MM:SS: ") + v;
+        error = "--clock: not a time YYYY-MM-DDTHH:MM:SS: " + Excerpt(v);
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -44,7 +72,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       std::uint64_t s = 0;
       auto [p, ec] = std::from_chars(v, v + std::strlen(v), s);
       if (ec != std::errc() || *p) {
-        error = std::string("--seed: not a number: ") + v;
+        error = "--seed: not a number: " + Excerpt(v);
         return std::nullopt;
       }
       o.seed = s;
@@ -52,22 +80,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("a file or -");
       if (!v) return std::nullopt;
       o.script = v;
+      error = FileProblem(a, o.script, "a script");
+      if (!error.empty()) return std::nullopt;
     } else if (a == "--scene") {
       const char* v = value("a scene name");
       if (!v) return std::nullopt;
       o.scene = v;
+      if (!IsSceneName(o.scene)) {
+        error = "--scene: not a scene name (letters, digits, _ and -): " + Excerpt(o.scene);
+        return std::nullopt;
+      }
     } else if (a == "--frames") {
       const char* v = value("a number of frames");
       if (!v) return std::nullopt;
       int n = 0;
       auto [p, ec] = std::from_chars(v, v + std::strlen(v), n);
       if (ec != std::errc() || *p || n <= 0) {
-        error = std::string("--frames: not a positive number: ") + v;
+        error = "--frames: not a positive number: " + Excerpt(v);
         return std::nullopt;
       }
       o.frames = n;
     } else {
-      error = "unknown option " + a;
+      error = "unknown option " + Excerpt(a);
       return std::nullopt;
     }
   }

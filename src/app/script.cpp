@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
+
+#include "app/excerpt.h"
+#include "platform/scene/ui/canvas.h"
 
 namespace app {
 
@@ -16,6 +20,7 @@ std::vector<std::string> Split(std::string_view line) {
   return out;
 }
 
+// Every script number that may have a fraction is read here; store ints are read as ints.
 bool ToFloat(const std::string& s, float& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
@@ -34,23 +39,78 @@ std::string Rest(std::string_view line, int skip) {
   return std::string(r);
 }
 
-struct Spec {
+// The values one numeric argument may take, from 0 up to `max`.
+struct NumberRange {
+  const char* what;
+  float max;
+  bool whole;
+};
+
+constexpr NumberRange kX{"x", engine::kLayoutWidth, false};
+constexpr NumberRange kY{"y", engine::kLayoutHeight, false};
+constexpr NumberRange kSeconds{"seconds", kMaxScriptSeconds, false};
+constexpr NumberRange kFrameCount{"frames", float(kMaxScriptFrames), true};
+
+constexpr int kMaxNumbers = 5;
+
+// How a command is written: its name and the numbers that follow it.
+struct CommandShape {
   const char* name;
   CommandKind kind;
   int numbers;  // how many numeric arguments, -1 for commands parsed by hand
+  const NumberRange* ranges[kMaxNumbers];
 };
 
-const Spec kSpecs[] = {
-    {"wait", CommandKind::Wait, 1},       {"frames", CommandKind::Frames, 1},
-    {"clock", CommandKind::Clock, -1},    {"press", CommandKind::Press, 2},
-    {"move", CommandKind::Move, 2},       {"release", CommandKind::Release, 2},
-    {"tap", CommandKind::Tap, 2},         {"drag", CommandKind::Drag, 5},
-    {"click", CommandKind::Click, -1},    {"store", CommandKind::StoreGet, -1},
-    {"focus", CommandKind::FocusLost, -1}, {"tree", CommandKind::Tree, 0},
-    {"dump", CommandKind::Dump, 0},       {"screenshot", CommandKind::Screenshot, -1},
-    {"quit", CommandKind::Quit, 0},       {"restart", CommandKind::Restart, 0},
-    {"expect", CommandKind::Expect, -1},
+const CommandShape kCommands[] = {
+    {"wait", CommandKind::Wait, 1, {&kSeconds}},
+    {"frames", CommandKind::Frames, 1, {&kFrameCount}},
+    {"clock", CommandKind::Clock, -1, {}},
+    {"press", CommandKind::Press, 2, {&kX, &kY}},
+    {"move", CommandKind::Move, 2, {&kX, &kY}},
+    {"release", CommandKind::Release, 2, {&kX, &kY}},
+    {"tap", CommandKind::Tap, 2, {&kX, &kY}},
+    {"drag", CommandKind::Drag, 5, {&kX, &kY, &kX, &kY, &kSeconds}},
+    {"click", CommandKind::Click, -1, {}},
+    {"store", CommandKind::StoreGet, -1, {}},
+    {"focus", CommandKind::FocusLost, -1, {}},
+    {"tree", CommandKind::Tree, 0, {}},
+    {"dump", CommandKind::Dump, 0, {}},
+    {"screenshot", CommandKind::Screenshot, -1, {}},
+    {"quit", CommandKind::Quit, 0, {}},
+    {"restart", CommandKind::Restart, 0, {}},
+    {"expect", CommandKind::Expect, -1, {}},
 };
+
+// Formats a range bound the way a script writes it: 3600, not 3600.000000.
+std::string Bound(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", double(v));
+  return buf;
+}
+
+// Reads the numeric arguments into `c`; false with a message when one is not a number or
+// lies outside its range.
+bool ReadNumbers(const std::vector<std::string>& words, const CommandShape& shape, Command& c, std::string& error) {
+  for (int i = 0; i < shape.numbers; ++i) {
+    const std::string& word = words[std::size_t(i) + 1];
+    const NumberRange& range = *shape.ranges[i];
+    float f;
+    if (!ToFloat(word, f)) {
+      error = words[0] + ": not a number: " + Excerpt(word);
+      return false;
+    }
+    if (range.whole && std::floor(f) != f) {
+      error = words[0] + ": not a whole number: " + Excerpt(word);
+      return false;
+    }
+    if (f < 0 || f > range.max) {
+      error = words[0] + ": " + range.what + " must lie in 0.." + Bound(range.max) + ", not " + Excerpt(word);
+      return false;
+    }
+    c.numbers.push_back(f);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -78,39 +138,22 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
   auto words = Split(line);
   if (words.empty()) return std::nullopt;
 
-  const Spec* spec = nullptr;
-  for (auto& s : kSpecs)
-    if (words[0] == s.name) spec = &s;
-  if (!spec) {
-    error = "unknown command \"" + words[0] + "\"";
+  const CommandShape* shape = nullptr;
+  for (auto& s : kCommands)
+    if (words[0] == s.name) shape = &s;
+  if (!shape) {
+    error = "unknown command \"" + Excerpt(words[0]) + "\"";
     return std::nullopt;
   }
   Command c;
-  c.kind = spec->kind;
+  c.kind = shape->kind;
   c.line = lineNumber;
-  if (spec->numbers >= 0) {
-    if (int(words.size()) - 1 != spec->numbers) {
-      error = words[0] + " takes " + std::to_string(spec->numbers) + " argument" + (spec->numbers == 1 ? "" : "s");
+  if (shape->numbers >= 0) {
+    if (int(words.size()) - 1 != shape->numbers) {
+      error = words[0] + " takes " + std::to_string(shape->numbers) + " argument" + (shape->numbers == 1 ? "" : "s");
       return std::nullopt;
     }
-    for (int i = 1; i <= spec->numbers; ++i) {
-      float f;
-      if (!ToFloat(words[i], f)) {
-        error = words[0] + ": not a number: " + words[i];
-        return std::nullopt;
-      }
-      c.numbers.push_back(f);
-    }
-    bool negative = false;
-    for (float f : c.numbers) negative |= f < 0;
-    if (negative) {
-      error = words[0] + ": arguments must not be negative";
-      return std::nullopt;
-    }
-    if (c.kind == CommandKind::Frames && std::floor(c.numbers[0]) != c.numbers[0]) {
-      error = "frames: not a whole number";
-      return std::nullopt;
-    }
+    if (!ReadNumbers(words, *shape, c, error)) return std::nullopt;
     return c;
   }
 
@@ -119,7 +162,7 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       if (words.size() != 2) break;
       auto t = engine::DateTime::Parse(words[1]);
       if (!t) {
-        error = "clock: not a time YYYY-MM-DDTHH:MM:SS: " + words[1];
+        error = "clock: not a time YYYY-MM-DDTHH:MM:SS: " + Excerpt(words[1]);
         return std::nullopt;
       }
       c.ticks = *t;
@@ -152,19 +195,17 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
         c.text = words[2];
         c.storeType = words[3];
         c.value = Rest(line, 4);
-        float f;
         if (c.storeType == "int") {
-          int v;
-          auto [p, ec] = std::from_chars(c.value.data(), c.value.data() + c.value.size(), v);
+          auto [p, ec] = std::from_chars(c.value.data(), c.value.data() + c.value.size(), c.storeInt);
           if (ec != std::errc() || p != c.value.data() + c.value.size()) {
-            error = "store set: not an int: " + c.value;
+            error = "store set: not an int: " + Excerpt(c.value);
             return std::nullopt;
           }
           return c;
         }
         if (c.storeType == "float") {
-          if (!ToFloat(c.value, f)) {
-            error = "store set: not a float: " + c.value;
+          if (!ToFloat(c.value, c.storeFloat)) {
+            error = "store set: not a float: " + Excerpt(c.value);
             return std::nullopt;
           }
           return c;
@@ -182,7 +223,7 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       bool known = false;
       for (auto* op : kOps) known |= words[2] == op;
       if (!known) {
-        error = "expect: unknown comparison " + words[2];
+        error = "expect: unknown comparison " + Excerpt(words[2]);
         return std::nullopt;
       }
       c.text = words[1];

@@ -15,6 +15,11 @@ enum class CommandKind {
   FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect
 };
 
+// Numbers a script may give: pointer positions inside the 1080 x 1920 layout, and at most an
+// hour of game time per command, so a typo cannot run for days or overflow a frame count.
+inline constexpr float kMaxScriptSeconds = 3600;
+inline constexpr int kMaxScriptFrames = 216000;  // an hour at 60 frames a second
+
 struct Command {
   CommandKind kind = CommandKind::Dump;
   int line = 0;
@@ -22,7 +27,9 @@ struct Command {
   engine::Ticks ticks = 0;     // clock
   std::string text;            // path, key, file
   std::string storeType;       // int | float | string
-  std::string value;           // store set value
+  std::string value;           // store set value, as written
+  int storeInt = 0;            // store set KEY int VALUE
+  float storeFloat = 0;        // store set KEY float VALUE
   std::string op;              // expect
   engine::Json expected;       // expect
 };

@@ -2,12 +2,17 @@
 // clock across restarts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "app/driver.h"
 #include "app/script.h"
+#include "platform/scene/input/pointer_event.h"
+#include "platform/scene/physics/collider2d.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/image.h"
 
 namespace {
 
@@ -37,6 +42,19 @@ std::string TempStore(const char* name) {
   return p.string();
 }
 
+// Runs one script line on a driver that is kept between lines.
+std::optional<int> Do(app::Driver& d, const char* line) {
+  std::string error;
+  auto cmd = app::ParseLine(line, 1, error);
+  EXPECT_TRUE(cmd) << line << ": " << error;
+  return cmd ? d.Execute(*cmd) : 2;
+}
+
+struct ClickCounter : engine::Component, engine::IPointerClickHandler {
+  int clicks = 0;
+  void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+};
+
 }  // namespace
 
 TEST(Script, BadLinesNameWhatIsWrong) {
@@ -54,6 +72,19 @@ TEST(Script, BadLinesNameWhatIsWrong) {
       {"store set K int twelve", "not an int"},
       {"focus maybe", "lost or gained"},
       {"expect coin ~ 3", "unknown comparison"},
+      // Numbers past what a command can do: each would overflow a frame count or run for days.
+      {"frames 1e12", "frames must lie in 0..216000, not 1e12"},
+      {"frames 3000000000", "frames must lie in 0..216000"},
+      {"frames 100000000", "frames must lie in 0..216000"},
+      {"frames -1", "frames must lie in 0..216000"},
+      {"wait 1e30", "seconds must lie in 0..3600, not 1e30"},
+      {"wait 3600.5", "seconds must lie in 0..3600"},
+      {"drag 0 0 10 10 1e9", "seconds must lie in 0..3600"},
+      {"wait 1e39", "not a number"},
+      // Pointer positions stay on the 1080 x 1920 layout.
+      {"tap 1081 10", "x must lie in 0..1080"},
+      {"press 10 -0.5", "y must lie in 0..1920"},
+      {"drag 0 0 10 1e20 1", "y must lie in 0..1920"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -79,6 +110,39 @@ TEST(Driver, GarbledScriptExitsTwoWithTheLineNumber) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "nothing runs after the bad line";
 }
 
+TEST(Driver, NumbersOutOfRangeRunNothingAndExitTwo) {
+  const char* scripts[] = {"frames 1e12", "frames 3000000000", "frames 100000000", "wait 1e30", "drag 0 0 10 10 1e9"};
+  for (const char* line : scripts) {
+    auto r = Play(std::string("dump\n") + line + "\ndump\n", TempStore("range"));
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_NE(r.err.find("script:2: "), std::string::npos) << line << " -> " << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << line << ": nothing runs from the bad line on";
+  }
+}
+
+TEST(Script, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+  const char* lines[] = {"frames 216000", "frames 0",     "wait 3600",  "wait 0",
+                         "tap 1080 1920", "press 0 0",    "drag 1080 1920 0 0 3600"};
+  for (const char* line : lines) {
+    std::string error;
+    EXPECT_TRUE(app::ParseLine(line, 1, error)) << line << " -> " << error;
+  }
+  // And they run: a drag of no time still presses, moves once and releases.
+  auto r = Play("tap 1080 1920\ndrag 1080 1920 0 0 0\nframes 0\nwait 0\ndump\n", TempStore("edges"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"clock\":\"2026-03-01T08:00:00\""), std::string::npos) << r.out;
+}
+
+TEST(Driver, StoreSetKeepsTheNumberItParsed) {
+  // 1e-40 is a float too small for full precision; it once parsed here and then threw when
+  // read a second time.
+  auto r = Play("store set K float 1e-40\nstore get K\nstore set N int -2147483648\nstore get N\n", TempStore("tiny"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out.rfind("K = float ", 0), 0u) << r.out;
+  EXPECT_NEAR(std::strtod(r.out.c_str() + 10, nullptr), 1e-40, 1e-44) << r.out;
+  EXPECT_NE(r.out.find("\nN = int -2147483648\n"), std::string::npos) << r.out;
+}
+
 TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
   auto r = Play("wait 90\ndump\n", TempStore("dump"));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -86,6 +150,34 @@ TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
   ASSERT_FALSE(j.is_discarded()) << r.out;
   EXPECT_EQ(j["scene"], "Loading");
   EXPECT_EQ(j["clock"], "2026-03-01T08:01:30");
+}
+
+TEST(Driver, DumpLogGivesEachLineItsLevel) {
+  // Past the tutorial, chores last reset the morning before, and a level past the table.
+  auto r = Play(
+      "store set com.purrloft.petTutorial int 0\n"
+      "store set com.purrloft.petState_Reset string 639079452000000000\n"
+      "store set com.purrloft.petLevel int 999\n"
+      "frames 2\n"
+      "dump\n",
+      TempStore("log"), "2026-03-02T08:00:00");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto log = engine::Json::parse(r.out, nullptr, false)["log"];
+  ASSERT_TRUE(log.is_array()) << r.out;
+  std::vector<std::string> warnings, errors;
+  for (auto& entry : log) {
+    ASSERT_TRUE(entry.is_object()) << entry.dump();
+    std::string text = entry["text"];
+    if (entry["level"] == "warning") warnings.push_back(text);
+    if (entry["level"] == "error") errors.push_back(text);
+  }
+  auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has(errors, "New Day")) << log.dump();
+  EXPECT_FALSE(has(warnings, "New Day")) << log.dump();
+  EXPECT_TRUE(has(warnings, "999")) << log.dump();
+  EXPECT_FALSE(has(errors, "999")) << log.dump();
 }
 
 TEST(Driver, StoreValuesSurviveARestartAndPrepareTheBoot) {
@@ -115,4 +207,36 @@ TEST(Driver, ClickOnAMissingObjectIsABadLine) {
   auto r = Play("click Canvas/Nowhere\n", TempStore("click"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script:1: click: no active object at Canvas/Nowhere"), std::string::npos) << r.err;
+}
+
+TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
+  app::Options o;
+  o.storePath = TempStore("tree");
+  o.clock = engine::DateTime::Parse("2026-03-01T08:00:00");
+  std::ostringstream out, err;
+  app::Driver d(o, out, err);
+  ASSERT_FALSE(Do(d, "frames 1")) << err.str();
+  engine::World& world = d.game()->engine().world();
+  engine::Object& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  // A 200 x 100 button right of and above the layout's centre (540, 960)...
+  engine::Object& button = world.CreateObject("Button", &canvas);
+  button.transform().SetAnchoredPosition({100, 200});
+  button.transform().SetSizeDelta({200, 100});
+  button.AddComponent<engine::Image>();
+  auto& buttonClicks = button.AddComponent<ClickCounter>();
+  // ...and a round 2D shape of radius 50 pixels, 4 units left of and 8 above the centre.
+  engine::Object& ball = world.CreateObject("Ball");
+  ball.transform().SetLocalPosition({-4, 8, 0});
+  ball.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+  auto& ballClicks = ball.AddComponent<ClickCounter>();
+  ASSERT_FALSE(Do(d, "frames 1"));
+
+  ASSERT_FALSE(Do(d, "tree"));
+  EXPECT_NE(out.str().find("Canvas/Button 540 710 200 100\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Ball 90 110 100 100\n"), std::string::npos) << out.str();
+  ASSERT_FALSE(Do(d, "click Canvas/Button"));
+  ASSERT_FALSE(Do(d, "click Ball"));
+  EXPECT_EQ(buttonClicks.clicks, 1);
+  EXPECT_EQ(ballClicks.clicks, 1);
 }

@@ -112,7 +112,7 @@ bool Renderer::Draw(const World& world, const Camera& camera, int width, int hei
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
   std::swap(drawn_, items_);
-  lastWasExact_ = !svgs_.usedStandIn() && !texts_.usedStandIn();
+  lastWasExact_ = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
   return true;
 }
 

@@ -41,8 +41,8 @@ class Renderer {
 
   SvgCache& svgs() { return svgs_; }
   TextCache& texts() { return texts_; }
-  const LayoutView& view() const { return view_; }
-  const DrawList& lastDrawList() const { return drawn_; }
+  const LayoutView& View() const { return view_; }
+  const DrawList& LastDrawList() const { return drawn_; }
 
  private:
   void DrawImage(const DrawItem& item, const Affine2& toWindow);

@@ -125,7 +125,7 @@ void SvgCache::Evict() {
     std::erase_if(e.rasters, [&](const Raster& r) { return frame_ - r.lastUsed > keepFrames; });
 }
 
-std::size_t SvgCache::textureCount() const {
+std::size_t SvgCache::TextureCount() const {
   std::size_t n = 0;
   for (auto& [path, e] : entries_) n += e.rasters.size();
   return n;

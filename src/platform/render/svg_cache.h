@@ -35,10 +35,10 @@ class SvgCache {
   // The largest raster side; bigger requests are scaled down, keeping their aspect.
   int maxSide = 4096;
 
-  int rasterCount() const { return rasterCount_; }
+  int RasterCount() const { return rasterCount_; }
   // Whether this frame drew a stretched stand-in because the budget ran out.
-  bool usedStandIn() const { return usedStandIn_; }
-  std::size_t textureCount() const;
+  bool UsedStandIn() const { return usedStandIn_; }
+  std::size_t TextureCount() const;
 
  private:
   struct Raster {

@@ -107,7 +107,7 @@ void TextCache::BeginFrame() {
   fonts_.Trim();
 }
 
-std::size_t TextCache::textureCount() const {
+std::size_t TextCache::TextureCount() const {
   std::size_t n = 0;
   for (auto& [key, e] : entries_) n += e.rasters.size();
   return n;

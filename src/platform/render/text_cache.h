@@ -53,9 +53,9 @@ class TextCache {
   // colour change costs less than tinting every frame.
   bool bakeColors = false;
 
-  int rasterCount() const { return rasterCount_; }
-  bool usedStandIn() const { return usedStandIn_; }
-  std::size_t textureCount() const;
+  int RasterCount() const { return rasterCount_; }
+  bool UsedStandIn() const { return usedStandIn_; }
+  std::size_t TextureCount() const;
 
  private:
   struct Raster {

@@ -217,9 +217,9 @@ TEST_F(OffscreenRenderTest, RepeatedScreenshotsReuseRasters) {
   scene_.AddImage(scene_.Element("Icon", {0, 0}, {200, 200}), kTeal, "art/white.svg");
   Render();
   Render();
-  EXPECT_EQ(offscreen_.renderer()->svgs().rasterCount(), 1);
+  EXPECT_EQ(offscreen_.renderer()->svgs().RasterCount(), 1);
   Render(1080, 1920);  // a new size draws the picture at its new pixel size
-  EXPECT_EQ(offscreen_.renderer()->svgs().rasterCount(), 1);  // a new renderer: its own count
+  EXPECT_EQ(offscreen_.renderer()->svgs().RasterCount(), 1);  // a new renderer: its own count
   EXPECT_COLOR(At(540, 960), kTeal);
 }
 

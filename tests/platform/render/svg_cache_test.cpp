@@ -40,7 +40,7 @@ TEST_F(SvgCacheTest, SameSizeIsRasterisedOnce) {
   SDL_Texture* b = cache_.Get("art/box.svg", 200, 100);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, b);
-  EXPECT_EQ(cache_.rasterCount(), 1);
+  EXPECT_EQ(cache_.RasterCount(), 1);
   EXPECT_EQ(TextureSize(a), Vec2(200, 100));
 }
 
@@ -48,10 +48,10 @@ TEST_F(SvgCacheTest, NewSizeGetsANewRasterAndTheOldOneStays) {
   SDL_Texture* small = cache_.Get("art/box.svg", 100, 50);
   SDL_Texture* big = cache_.Get("art/box.svg", 300, 150);
   EXPECT_NE(small, big);
-  EXPECT_EQ(cache_.rasterCount(), 2);
+  EXPECT_EQ(cache_.RasterCount(), 2);
   EXPECT_EQ(TextureSize(big), Vec2(300, 150));
   EXPECT_EQ(cache_.Get("art/box.svg", 100, 50), small);
-  EXPECT_EQ(cache_.rasterCount(), 2);
+  EXPECT_EQ(cache_.RasterCount(), 2);
 }
 
 TEST_F(SvgCacheTest, StretchedPictureIsRasterisedSharpOnBothAxes) {
@@ -79,10 +79,10 @@ TEST_F(SvgCacheTest, ResizeBudgetStretchesTheNearestRasterUntilTheNextFrame) {
   SDL_Texture* third = cache_.Get("art/box.svg", 120, 60);   // over budget: nearest reused
   EXPECT_NE(second, first);
   EXPECT_EQ(third, second);
-  EXPECT_EQ(cache_.rasterCount(), 2);
+  EXPECT_EQ(cache_.RasterCount(), 2);
   cache_.BeginFrame();
   EXPECT_NE(cache_.Get("art/box.svg", 120, 60), second);
-  EXPECT_EQ(cache_.rasterCount(), 3);
+  EXPECT_EQ(cache_.RasterCount(), 3);
 }
 
 TEST_F(SvgCacheTest, FirstRasterOfAPictureIgnoresTheBudget) {
@@ -98,7 +98,7 @@ TEST_F(SvgCacheTest, UnusedRastersAreFreed) {
     cache_.BeginFrame();
     cache_.Get("art/box.svg", 50, 25);  // still on screen
   }
-  EXPECT_EQ(cache_.textureCount(), 1u);
+  EXPECT_EQ(cache_.TextureCount(), 1u);
 }
 
 TEST_F(SvgCacheTest, HugeRequestsAreCapped) {

@@ -40,7 +40,7 @@ TEST_F(TextCacheTest, SameTextAndSizeIsDrawnOnce) {
   TextTexture b = cache_.Get(Request("Xin chào"));
   ASSERT_NE(a.texture, nullptr);
   EXPECT_EQ(a.texture, b.texture);
-  EXPECT_EQ(cache_.rasterCount(), 1);
+  EXPECT_EQ(cache_.RasterCount(), 1);
   EXPECT_TRUE(a.tinted);
 }
 
@@ -50,7 +50,7 @@ TEST_F(TextCacheTest, PlainTextIsTintedSoAColourChangeNeedsNoNewTexture) {
   r.color = {1, 0, 0, 0.5f};
   TextTexture t = cache_.Get(r);
   EXPECT_TRUE(t.tinted);
-  EXPECT_EQ(cache_.rasterCount(), 1);
+  EXPECT_EQ(cache_.RasterCount(), 1);
 }
 
 TEST_F(TextCacheTest, MarkupColoursAreBakedSoTheBaseColourIsPartOfTheKey) {
@@ -60,7 +60,7 @@ TEST_F(TextCacheTest, MarkupColoursAreBakedSoTheBaseColourIsPartOfTheKey) {
   r.color = {0, 0, 1, 1};
   TextTexture second = cache_.Get(r);
   EXPECT_NE(first.texture, second.texture);
-  EXPECT_EQ(cache_.rasterCount(), 2);
+  EXPECT_EQ(cache_.RasterCount(), 2);
 }
 
 TEST_F(TextCacheTest, NewPixelSizeIsANewTextureOfTheRightScale) {
@@ -94,7 +94,7 @@ TEST_F(TextCacheTest, WrappingFollowsTheLayoutWidthAtAnySize) {
 
 TEST_F(TextCacheTest, EmptyTextDrawsNothing) {
   EXPECT_EQ(cache_.Get(Request("")).texture, nullptr);
-  EXPECT_EQ(cache_.rasterCount(), 0);
+  EXPECT_EQ(cache_.RasterCount(), 0);
 }
 
 TEST_F(TextCacheTest, EmojiUseTheColourFontAndAreNotTinted) {

@@ -1,0 +1,69 @@
+// The command line refuses what would play the wrong thing or write the wrong save, and says
+// why in one short line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace {
+
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "purrloft");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return app::ParseOptions(int(argv.size()), argv.data(), error);
+}
+
+}  // namespace
+
+TEST(Options, BadOptionsNameWhatIsWrong) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      // An empty --store would fall back to the player's real save.
+      {{"--headless", "--store", ""}, "--store needs a file name"},
+      {{"--headless", "--store", folder}, "is a folder, not a save file"},
+      {{"--headless", "--script", folder}, "is a folder, not a script"},
+      {{"--headless", "--script", ""}, "--script needs a file"},
+      {{"--scene", "../Loading"}, "--scene: not a scene name"},
+      {{"--scene", "scenes/Home"}, "--scene: not a scene name"},
+      {{"--scene", "/etc/passwd"}, "--scene: not a scene name"},
+      {{"--scene", ""}, "--scene: not a scene name"},
+      {{"--clock", "yesterday"}, "--clock: not a time"},
+      {{"--seed", "-1"}, "--seed: not a number"},
+      {{"--frames", "0"}, "--frames: not a positive number"},
+      {{"--store"}, "--store needs a file"},
+      {{"--fly"}, "unknown option --fly"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.message << " -> " << error;
+  }
+}
+
+TEST(Options, GoodOptionsAreKept) {
+  std::string error;
+  auto o = Parse({"--headless", "--store", "/tmp/purrloft-options.sqlite", "--scene", "Cat_Showcase-2", "--script", "-",
+                  "--seed", "7", "--clock", "2026-03-01T08:00:00"},
+                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->storePath, "/tmp/purrloft-options.sqlite");
+  EXPECT_EQ(o->scene, "Cat_Showcase-2");
+  EXPECT_EQ(o->script, "-");
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->clock, engine::DateTime::Parse("2026-03-01T08:00:00"));
+}
+
+TEST(Options, AHugeArgumentIsQuotedShort) {
+  std::string error;
+  EXPECT_FALSE(Parse({"--" + std::string(100000, 'x')}, error));
+  EXPECT_LT(error.size(), 80u) << error;
+  EXPECT_NE(error.find("unknown option --xxx"), std::string::npos) << error;
+}
