@@ -1,6 +1,5 @@
 #include "core/food_stock.h"
 
-#include "core/my_pref.h"
 
 std::string FoodStock::SavedKey(FoodType type) { return std::string(KeyFood) + std::string(FoodTypeName(type)); }
 
@@ -14,7 +13,7 @@ int FoodStock::DefaultCount(FoodType type) {
 }
 
 void FoodStock::InitializeFood() {
-  for (Food& f : data_.foods) f.Current = MyPref::GetInt(SavedKey(f.Type), DefaultCount(f.Type));
+  for (Food& f : data_.foods) f.Current = prefs_.GetInt(SavedKey(f.Type), DefaultCount(f.Type));
 }
 
 Food* FoodStock::GetFood(FoodType type) {
@@ -33,7 +32,7 @@ void FoodStock::UseFood(Food& food, int count) {
   Save(food);
 }
 
-void FoodStock::Save(const Food& food) { MyPref::SetInt(SavedKey(food.Type), food.Current); }
+void FoodStock::Save(const Food& food) { prefs_.SetInt(SavedKey(food.Type), food.Current); }
 
 int FoodStock::TotalExistFood() const {
   int n = 0;

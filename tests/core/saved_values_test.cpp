@@ -8,10 +8,11 @@ namespace {
 
 class SavedValues : public ::testing::Test {
  protected:
-  SavedValues() : eng(engine::EngineSettings{}, engine::EngineServices{nullptr, &store, nullptr}) {}
+  SavedValues() : state(store, clock, {}) {}
   void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
   FlushTrackingStore store;
-  engine::Engine eng;
+  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
+  GameState state;
 };
 
 TEST_F(SavedValues, KeysLiveUnderTheApplicationIdentifier) {
