@@ -1,4 +1,4 @@
-#include "core/money.h"
+#include "shared/money.h"
 
 #include <memory>
 #include <string>

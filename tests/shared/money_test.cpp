@@ -1,10 +1,11 @@
-// Charging and paying out, and the currency bar.
+// The currency bar: showing the balances, redrawing on every change, paying out with flying
+// coins, and the bank button.
 #include <gtest/gtest.h>
 
+#include "core/core_fixture.h"
 #include "core/currency.h"
 #include "core/game_utils.h"
-#include "core/money.h"
-#include "core_fixture.h"
+#include "shared/money.h"
 #include "platform/scene/ui/text.h"
 
 namespace {
