@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "core/first_run_wipe.h"
 #include "core/need_catalogue.h"
 #include "platform/base/log.h"
 
@@ -70,11 +71,7 @@ void GameState::CheckCatalogues(GameCatalogues& c) {
 }
 
 void GameState::FirstRunWipe(const GameStateOptions& options) {
-  if (options.skipTutorial) progress_.SetIsTutorial(false);
-  // Until the home tutorial is done, every start begins from an empty store.
-  if (!progress_.IsTutorial()) return;
-  Invoke(options.beforeWipe);
-  prefs_.DeleteAll();
+  RunFirstRunWipe(prefs_, progress_, options.skipTutorial, options.beforeWipe);
 }
 
 void GameState::RepairProgress() {
