@@ -17,7 +17,7 @@ void DailyChores::NewDayReset(engine::Ticks now) {
         engine::Log::Warning(std::string("Saved ") + KeyReset + " is damaged (\"" + *text + "\" is not a moment); the day starts now");
       prefs_.SetString(KeyReset, stamp);
     } else if (need_math::IsNewDay(*last, now)) {
-      // The flags go first: they do not flush on their own, the reset stamp's write carries them.
+      // The flags go first, so a kill before the stamp is written brings the new day again.
       progress_.SetSick(true);
       progress_.SetPee(true);
       progress_.SetHand(true);

@@ -41,7 +41,6 @@ void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutor
       engine::Log::Warning(std::string("Saved Tutorial is ") + what + " while the store holds progress (" + Join(found) +
                            "); nothing is wiped and the tutorial counts as done");
       progress.SetIsTutorial(false);
-      prefs.Flush();
       return;
     }
   }
@@ -50,5 +49,4 @@ void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutor
   prefs.DeleteAll();
   // From now on the mark tells a running tutorial from a lost mark.
   progress.SetIsTutorial(true);
-  prefs.Flush();
 }

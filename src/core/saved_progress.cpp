@@ -1,7 +1,14 @@
 #include "core/saved_progress.h"
 
+// Bools wait for the next flushing write, but these carry progress: a kill right after the
+// tutorial ends or a chore is done must not lose it, so each is flushed at once.
+void SavedProgress::SetProgressBool(std::string_view key, bool value) {
+  prefs_.SetBool(key, value);
+  prefs_.Flush();
+}
+
 bool SavedProgress::IsTutorial() { return prefs_.GetBool("Tutorial", true); }
-void SavedProgress::SetIsTutorial(bool value) { prefs_.SetBool("Tutorial", value); }
+void SavedProgress::SetIsTutorial(bool value) { SetProgressBool("Tutorial", value); }
 
 int SavedProgress::Level() { return prefs_.GetInt("Level", 0); }
 void SavedProgress::SetLevel(int value) { prefs_.SetInt("Level", value); }
@@ -10,13 +17,13 @@ float SavedProgress::Exp() { return prefs_.GetFloat("Exp", 0.0f); }
 void SavedProgress::SetExp(float value) { prefs_.SetFloat("Exp", value); }
 
 bool SavedProgress::Sick() { return prefs_.GetBool("Sick", true); }
-void SavedProgress::SetSick(bool value) { prefs_.SetBool("Sick", value); }
+void SavedProgress::SetSick(bool value) { SetProgressBool("Sick", value); }
 
 bool SavedProgress::Pee() { return prefs_.GetBool("Pee", true); }
-void SavedProgress::SetPee(bool value) { prefs_.SetBool("Pee", value); }
+void SavedProgress::SetPee(bool value) { SetProgressBool("Pee", value); }
 
 bool SavedProgress::Hand() { return prefs_.GetBool("Hand", true); }
-void SavedProgress::SetHand(bool value) { prefs_.SetBool("Hand", value); }
+void SavedProgress::SetHand(bool value) { SetProgressBool("Hand", value); }
 
 int SavedProgress::JumpingScore() { return prefs_.GetInt("JumpingScore", 0); }
 void SavedProgress::SetJumpingScore(int value) { prefs_.SetInt("JumpingScore", value); }

@@ -1,7 +1,9 @@
 #pragma once
 // The named saved values of the player's progress, each with its default: the tutorial mark,
 // level and experience, the day's chores and the best jumping score. Coins and gems are the
-// wallet's.
+// wallet's. Every setter saves at once, the bools included.
+#include <string_view>
+
 #include "core/saved_values.h"
 
 class SavedProgress {
@@ -24,5 +26,6 @@ class SavedProgress {
   void SetJumpingScore(int value);
 
  private:
+  void SetProgressBool(std::string_view key, bool value);
   SavedValues& prefs_;
 };

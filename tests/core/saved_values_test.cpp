@@ -48,6 +48,35 @@ TEST_F(SavedValues, NumberAndTextWritesFlushButBoolsAndDeletesWait) {
   EXPECT_FALSE(store.disk().Has("com.purrloft.petA"));
 }
 
+TEST_F(SavedValues, BoolsThatCarryProgressReachTheDiskAtOnce) {
+  struct Case {
+    const char* key;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"Tutorial", [] { GameUtils::SetIsTutorial(false); }},
+      {"Sick", [this] { state.Chores().SetIsSick(false); }},
+      {"Pee", [this] { state.Chores().SetIsPee(false); }},
+      {"Hand", [] { GameUtils::SetHand(false); }},
+  };
+  for (const auto& c : cases) {
+    c.write();
+    EXPECT_EQ(store.disk().GetInt(MyPref::StoredKey(c.key), -1), 0) << c.key;
+  }
+}
+
+TEST(TutorialEnd, SurvivesAKillRightAfterIt) {
+  CoreGame game;
+  game.Boot();
+  GameUtils::SetCoin(777);  // earned during the tutorial
+  GameUtils::SetIsTutorial(false);
+  game.Quit();
+  game.store.LoseUnsaved();  // killed: only what was saved is there
+  game.Boot();
+  EXPECT_FALSE(GameUtils::IsTutorial());
+  EXPECT_EQ(GameUtils::Coin(), 777) << "the next start must not wipe what the player did";
+}
+
 TEST_F(SavedValues, BoolIsTheIntOne) {
   store.SetInt("com.purrloft.petTwo", 2);
   store.SetInt("com.purrloft.petOne", 1);
