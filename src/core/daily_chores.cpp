@@ -11,6 +11,13 @@ void DailyChores::NewDayReset(engine::Ticks now) {
     // A value of another type is named by the read itself.
     std::optional<std::string> text = prefs_.ReadString(KeyReset);
     std::optional<engine::Ticks> last = text ? need_math::ParseTicks(*text) : std::nullopt;
+    if (last && need_math::FarInTheFuture(*last, now)) {
+      // Kept, it would stop new days until then.
+      engine::Log::Warning(std::string("Saved ") + KeyReset + " is a moment far in the future (" +
+                           engine::DateTime::Format(*last) + "); the day starts now");
+      last = std::nullopt;
+      text = std::nullopt;
+    }
     if (!last) {
       // Nothing tells which day it was; count from today without granting or clearing chores.
       if (text)

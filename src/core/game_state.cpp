@@ -67,7 +67,11 @@ void GameState::CheckCatalogues(GameCatalogues& c) {
   if (!levelTableValid_) {
     engine::Log::Error("Level table unusable: experience is not recorded this run, the saved level is kept");
     dataLevel_.levels = {Level{100, 0}};
+    return;
   }
+  double total = 0;
+  for (const Level& l : dataLevel_.levels) total += l.exp;
+  progress_.SetExpCeiling(float(total));
 }
 
 void GameState::FirstRunWipe(const GameStateOptions& options) {
@@ -82,10 +86,6 @@ void GameState::RepairProgress() {
                            std::to_string(dataLevel_.levels.size() - 1) + "); it starts again from 0");
       progress_.SetLevel(0);
     }
-  }
-  if (prefs_.HasKey("Exp") && !std::isfinite(progress_.Exp())) {
-    engine::Log::Warning("Saved Exp is not a finite number; it starts again from 0");
-    progress_.SetExp(0.0f);
   }
 }
 
@@ -108,9 +108,7 @@ LevelRuleResult GameState::CollectExp(float value) {
     engine::Log::Warning("Saved Level " + std::to_string(level) + " is outside the level table; counted from 0");
     level = 0;
   }
-  float exp = progress_.Exp();
-  if (!std::isfinite(exp)) exp = 0.0f;
-  LevelRuleResult r = ApplyLevelRule(dataLevel_, level, exp, value);
+  LevelRuleResult r = ApplyLevelRule(dataLevel_, level, progress_.Exp(), value);
   if (!r.levelUp) {
     progress_.SetExp(r.exp);
     return r;

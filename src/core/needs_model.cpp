@@ -33,6 +33,13 @@ void NeedsModel::LoadNeeds(engine::Ticks now) {
     if (auto text = prefs_.ReadString(key)) {
       if (auto t = need_math::ParseTicks(*text)) {
         s.timeSave = *t;
+        if (need_math::FarInTheFuture(s.timeSave, now)) {
+          // Full until then is what it showed; from now on it falls again.
+          engine::Log::Warning("Saved " + key + " is a moment far in the future (" + engine::DateTime::Format(s.timeSave) +
+                               "); the need counts from now");
+          s.timeSave = now;
+          prefs_.SetString(key, need_math::FormatTicks(s.timeSave));
+        }
         s.current = need_math::ValueAt(s.timeSave, now, s.reduce);
         continue;
       }

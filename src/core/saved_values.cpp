@@ -36,6 +36,12 @@ void SavedValues::WarnOnce(std::string_view key, const std::string& message) {
   engine::Log::Warning(message);
 }
 
+int SavedValues::NotBelowZero(std::string_view key, int value) {
+  if (value >= 0) return value;
+  WarnOnce(key, "Saved " + std::string(key) + " is " + std::to_string(value) + ", below 0; 0 is used");
+  return 0;
+}
+
 bool SavedValues::Holds(std::string_view key, engine::PrefType expected) {
   engine::PrefType held = TypeOf(key);
   if (held == expected) return true;

@@ -42,6 +42,9 @@ class SavedValues {
   engine::PrefType TypeOf(std::string_view key) const;
   // Logs a warning about a saved value once a run, however often it is read.
   void WarnOnce(std::string_view key, const std::string& message);
+  // `value` read from `key`, or 0 (with a warning) when it is negative: counts of things the
+  // player has (coins, gems, food) only go below 0 by a hand edit.
+  int NotBelowZero(std::string_view key, int value);
 
   // The key as the store sees it: the application identifier, then the key.
   std::string StoredKey(std::string_view key) const;

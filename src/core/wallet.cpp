@@ -14,17 +14,21 @@ const char* Wallet::Key(LockedType type) {
 int Wallet::Balance(LockedType type) {
   bool test = GameUtils::testCurrencySwitch && GameUtils::testCurrencySwitch();
   int fallback = test ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
-  return prefs_.GetInt(Key(type), fallback);
+  return prefs_.NotBelowZero(Key(type), prefs_.GetInt(Key(type), fallback));
 }
 
 void Wallet::Set(LockedType type, int value) {
+  if (value < 0) {
+    engine::Log::Warning(std::string("A balance never goes below 0: ") + Key(type) + " " + std::to_string(value) + " is saved as 0");
+    value = 0;
+  }
   prefs_.SetInt(Key(type), value);
   changed_.Raise(type, value);
 }
 
 void Wallet::Add(LockedType type, int amount) {
   long long sum = (long long)Balance(type) + amount;
-  Set(type, sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : int(sum)));
+  Set(type, sum > INT_MAX ? INT_MAX : (sum < 0 ? 0 : int(sum)));
 }
 
 bool Wallet::TryCharge(LockedType type, int price) {

@@ -16,11 +16,11 @@ class Wallet {
 
   explicit Wallet(SavedValues& prefs) : prefs_(prefs) {}
 
-  // The saved balance of coins or gems.
+  // The saved balance of coins or gems, never below 0.
   int Balance(LockedType type);
-  // Saves a balance and announces it.
+  // Saves a balance (never below 0) and announces it.
   void Set(LockedType type, int value);
-  // Adds to a balance, saturating instead of overflowing.
+  // Adds to a balance, saturating at 0 and at the largest int instead of overflowing.
   void Add(LockedType type, int amount);
   // Takes `price` when the balance covers it; false, with nothing charged, when it does not.
   bool TryCharge(LockedType type, int price);
