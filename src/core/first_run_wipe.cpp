@@ -10,7 +10,7 @@ constexpr const char* kTutorial = "Tutorial";
 enum class TutorialMark { Running, Done, Unknown };
 
 TutorialMark ReadMark(SavedValues& prefs) {
-  if (prefs.TypeOf(kTutorial) != engine::PrefType::Int) return TutorialMark::Unknown;
+  if (prefs.TypeOf(kTutorial) != SavedType::Int) return TutorialMark::Unknown;
   return prefs.GetBool(kTutorial, true) ? TutorialMark::Running : TutorialMark::Done;
 }
 

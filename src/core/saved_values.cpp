@@ -4,12 +4,12 @@
 
 #include "platform/base/log.h"
 
-const char* PrefTypeName(engine::PrefType type) {
+const char* SavedTypeName(SavedType type) {
   switch (type) {
-    case engine::PrefType::None: return "nothing";
-    case engine::PrefType::Int: return "an int";
-    case engine::PrefType::Float: return "a float";
-    case engine::PrefType::String: return "a string";
+    case SavedType::None: return "nothing";
+    case SavedType::Int: return "an int";
+    case SavedType::Float: return "a float";
+    case SavedType::String: return "a string";
   }
   return "?";
 }
@@ -20,15 +20,15 @@ std::string SavedValues::StoredKey(std::string_view key) const {
   return k;
 }
 
-engine::PrefType SavedValues::TypeOf(std::string_view key) const {
+SavedType SavedValues::TypeOf(std::string_view key) const {
   // A typed read answers its default for another type, so two defaults coming back equal mean
   // the value is of that type; a float that reads NaN either way is a float too.
   std::string k = StoredKey(key);
-  if (!store_.HasKey(k)) return engine::PrefType::None;
-  if (store_.GetInt(k, 1) == store_.GetInt(k, 2)) return engine::PrefType::Int;
+  if (!store_.HasKey(k)) return SavedType::None;
+  if (store_.GetInt(k, 1) == store_.GetInt(k, 2)) return SavedType::Int;
   float f = store_.GetFloat(k, 1.0f);
-  if (f == store_.GetFloat(k, 2.0f) || std::isnan(f)) return engine::PrefType::Float;
-  return engine::PrefType::String;
+  if (f == store_.GetFloat(k, 2.0f) || std::isnan(f)) return SavedType::Float;
+  return SavedType::String;
 }
 
 void SavedValues::WarnOnce(std::string_view key, const std::string& message) {
@@ -42,27 +42,27 @@ int SavedValues::NotBelowZero(std::string_view key, int value) {
   return 0;
 }
 
-bool SavedValues::Holds(std::string_view key, engine::PrefType expected) {
-  engine::PrefType held = TypeOf(key);
+bool SavedValues::Holds(std::string_view key, SavedType expected) {
+  SavedType held = TypeOf(key);
   if (held == expected) return true;
-  if (held != engine::PrefType::None)
-    WarnOnce(key, "Saved " + std::string(key) + " is damaged: it holds " + PrefTypeName(held) + " where " +
-                      PrefTypeName(expected) + " belongs; the default is used until the game writes it again");
+  if (held != SavedType::None)
+    WarnOnce(key, "Saved " + std::string(key) + " is damaged: it holds " + SavedTypeName(held) + " where " +
+                      SavedTypeName(expected) + " belongs; the default is used until the game writes it again");
   return false;
 }
 
 std::optional<int> SavedValues::ReadInt(std::string_view key) {
-  if (!Holds(key, engine::PrefType::Int)) return std::nullopt;
+  if (!Holds(key, SavedType::Int)) return std::nullopt;
   return store_.GetInt(StoredKey(key), 0);
 }
 
 std::optional<float> SavedValues::ReadFloat(std::string_view key) {
-  if (!Holds(key, engine::PrefType::Float)) return std::nullopt;
+  if (!Holds(key, SavedType::Float)) return std::nullopt;
   return store_.GetFloat(StoredKey(key), 0.0f);
 }
 
 std::optional<std::string> SavedValues::ReadString(std::string_view key) {
-  if (!Holds(key, engine::PrefType::String)) return std::nullopt;
+  if (!Holds(key, SavedType::String)) return std::nullopt;
   return store_.GetString(StoredKey(key), "");
 }
 

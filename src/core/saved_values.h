@@ -13,6 +13,9 @@
 
 #include "platform/store/pref_store.h"
 
+// Which type a saved value holds.
+enum class SavedType { None, Int, Float, String };
+
 class SavedValues {
  public:
   SavedValues(engine::PrefStore& store, std::string appId) : store_(store), appId_(std::move(appId)) {}
@@ -39,7 +42,7 @@ class SavedValues {
   std::optional<std::string> ReadString(std::string_view key);
 
   // Which type the key holds, as the store sees it.
-  engine::PrefType TypeOf(std::string_view key) const;
+  SavedType TypeOf(std::string_view key) const;
   // Logs a warning about a saved value once a run, however often it is read.
   void WarnOnce(std::string_view key, const std::string& message);
   // `value` read from `key`, or 0 (with a warning) when it is negative: counts of things the
@@ -48,11 +51,9 @@ class SavedValues {
 
   // The key as the store sees it: the application identifier, then the key.
   std::string StoredKey(std::string_view key) const;
-  const std::string& AppId() const { return appId_; }
-  engine::PrefStore& Store() { return store_; }
 
  private:
-  bool Holds(std::string_view key, engine::PrefType expected);
+  bool Holds(std::string_view key, SavedType expected);
 
   engine::PrefStore& store_;
   std::string appId_;
@@ -60,4 +61,4 @@ class SavedValues {
 };
 
 // The name a type goes by in a warning.
-const char* PrefTypeName(engine::PrefType type);
+const char* SavedTypeName(SavedType type);
