@@ -21,13 +21,20 @@ void Money::ListenToBalances() {
   _balances = Currency::Changed().Listen([this](LockedType type, int balance) { Show(type, balance); });
 }
 
-void Money::OnEnable() { ListenToBalances(); }
+void Money::OnEnable() {
+  ListenToBalances();
+  // Shown again after a while hidden: what changed meanwhile was not heard.
+  if (!_started) return;
+  ShowCoin(-1);
+  ShowGem(-1);
+}
 
 void Money::OnDisable() { _balances.Reset(); }
 
 void Money::Start() {
   // A bar woken before the game state was built starts listening now.
   ListenToBalances();
+  _started = true;
   ShowCoin(-1);
   ShowGem(-1);
 }

@@ -57,4 +57,5 @@ class Money : public Singleton<Money> {
   Callback<> _openBank;
   Callback<> _closeBank;
   Wallet::ChangedEvent::Subscription _balances;
+  bool _started = false;
 };

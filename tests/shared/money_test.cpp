@@ -80,6 +80,7 @@ TEST_F(CurrencyTest, BarRedrawsOnEveryChangeOfBalanceWhileItIsShown) {
   GameUtils::SetCoin(5);
   EXPECT_EQ(coinText->text, "77") << "a hidden bar does not listen";
   money->gameObject().SetActive(true);
+  EXPECT_EQ(coinText->text, "5") << "shown again, it catches up";
   GameUtils::SetCoin(6);
   EXPECT_EQ(coinText->text, "6");
 }
