@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
+#include "shared/shared_components.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   registry.Register<CatShowcase>("CatShowcase");
   RegisterCoreComponents(registry);
+  RegisterSharedComponents(registry);
 }
 
 }  // namespace app

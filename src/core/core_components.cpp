@@ -1,10 +1,8 @@
 #include "core/core_components.h"
 
 #include "core/game_manager.h"
-#include "core/money.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>("GameManager");
-  registry.Register<Money>("Money");
 }

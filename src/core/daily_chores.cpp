@@ -1,27 +1,34 @@
 #include "core/daily_chores.h"
 
-#include "core/game_utils.h"
-#include "core/my_pref.h"
 #include "core/need_math.h"
 #include "platform/base/log.h"
 
 void DailyChores::NewDayReset(engine::Ticks now) {
   std::string stamp = need_math::FormatTicks(now);
-  if (!MyPref::HasKey(KeyReset)) {
-    MyPref::SetString(KeyReset, stamp);
+  if (!prefs_.HasKey(KeyReset)) {
+    prefs_.SetString(KeyReset, stamp);
   } else {
-    std::string text = MyPref::GetString(KeyReset, "");
-    auto last = need_math::ParseTicks(text);
+    // A value of another type is named by the read itself.
+    std::optional<std::string> text = prefs_.ReadString(KeyReset);
+    std::optional<engine::Ticks> last = text ? need_math::ParseTicks(*text) : std::nullopt;
+    if (last && need_math::FarInTheFuture(*last, now)) {
+      // Kept, it would stop new days until then.
+      engine::Log::Warning(std::string("Saved ") + KeyReset + " is a moment far in the future (" +
+                           engine::DateTime::Format(*last) + "); the day starts now");
+      last = std::nullopt;
+      text = std::nullopt;
+    }
     if (!last) {
       // Nothing tells which day it was; count from today without granting or clearing chores.
-      engine::Log::Warning(std::string("Saved ") + KeyReset + " is damaged (\"" + text + "\" is not a moment); the day starts now");
-      MyPref::SetString(KeyReset, stamp);
+      if (text)
+        engine::Log::Warning(std::string("Saved ") + KeyReset + " is damaged (\"" + *text + "\" is not a moment); the day starts now");
+      prefs_.SetString(KeyReset, stamp);
     } else if (need_math::IsNewDay(*last, now)) {
-      // The flags go first: they do not flush on their own, the reset stamp's write carries them.
-      GameUtils::SetSick(true);
-      GameUtils::SetPee(true);
-      GameUtils::SetHand(true);
-      MyPref::SetString(KeyReset, stamp);
+      // The flags go first, so a kill before the stamp is written brings the new day again.
+      progress_.SetSick(true);
+      progress_.SetPee(true);
+      progress_.SetHand(true);
+      prefs_.SetString(KeyReset, stamp);
       engine::Log::Error("New Day");
     } else {
       // A device clock turned back is worth saying plainly: the saved day stays as it was.
@@ -31,22 +38,22 @@ void DailyChores::NewDayReset(engine::Ticks now) {
       engine::Log::Error("Continue Day");
     }
   }
-  _isSick = GameUtils::Sick();
-  _isPee = GameUtils::Pee();
-  _isHand = GameUtils::Hand();
+  _isSick = progress_.Sick();
+  _isPee = progress_.Pee();
+  _isHand = progress_.Hand();
 }
 
 void DailyChores::SetIsSick(bool value) {
   _isSick = value;
-  GameUtils::SetSick(value);
+  progress_.SetSick(value);
 }
 
 void DailyChores::SetIsPee(bool value) {
   _isPee = value;
-  GameUtils::SetPee(value);
+  progress_.SetPee(value);
 }
 
 void DailyChores::SetIsHand(bool value) {
   _isHand = value;
-  GameUtils::SetHand(value);
+  progress_.SetHand(value);
 }

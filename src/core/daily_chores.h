@@ -1,11 +1,15 @@
 #pragma once
 // The three daily chores (medicine, toilet, hand washing). They come back on every new calendar
 // day; each is done once and stays done until the next day.
+#include "core/saved_progress.h"
+#include "core/saved_values.h"
 #include "platform/base/clock.h"
 
 class DailyChores {
  public:
   static constexpr const char* KeyReset = "State_Reset";
+
+  DailyChores(SavedValues& prefs, SavedProgress& progress) : prefs_(prefs), progress_(progress) {}
 
   // Starts a new day when the last reset was on an earlier date, then reads the flags.
   void NewDayReset(engine::Ticks now);
@@ -18,6 +22,8 @@ class DailyChores {
   void SetIsHand(bool value);
 
  private:
+  SavedValues& prefs_;
+  SavedProgress& progress_;
   bool _isSick = true;
   bool _isPee = true;
   bool _isHand = true;

@@ -1,6 +1,7 @@
 #include "core/food_stock.h"
 
-#include "core/my_pref.h"
+#include <cassert>
+
 
 std::string FoodStock::SavedKey(FoodType type) { return std::string(KeyFood) + std::string(FoodTypeName(type)); }
 
@@ -14,7 +15,10 @@ int FoodStock::DefaultCount(FoodType type) {
 }
 
 void FoodStock::InitializeFood() {
-  for (Food& f : data_.foods) f.Current = MyPref::GetInt(SavedKey(f.Type), DefaultCount(f.Type));
+  for (Food& f : data_.foods) {
+    std::string key = SavedKey(f.Type);
+    f.Current = prefs_.NotBelowZero(key, prefs_.GetInt(key, DefaultCount(f.Type)));
+  }
 }
 
 Food* FoodStock::GetFood(FoodType type) {
@@ -29,11 +33,13 @@ void FoodStock::BuyFood(Food& food, int count) {
 }
 
 void FoodStock::UseFood(Food& food, int count) {
-  food.Current -= count;
+  // The food table offers only what is in stock.
+  assert(count <= food.Current && "eating more than the stock holds");
+  food.Current = count > food.Current ? 0 : food.Current - count;
   Save(food);
 }
 
-void FoodStock::Save(const Food& food) { MyPref::SetInt(SavedKey(food.Type), food.Current); }
+void FoodStock::Save(const Food& food) { prefs_.SetInt(SavedKey(food.Type), food.Current); }
 
 int FoodStock::TotalExistFood() const {
   int n = 0;

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/food.h"
+#include "core/saved_values.h"
 
 class FoodStock {
  public:
   static constexpr const char* KeyFood = "Food_";
 
-  explicit FoodStock(FoodData data = {}) : data_(std::move(data)) {}
+  FoodStock(SavedValues& prefs, FoodData data) : prefs_(prefs), data_(std::move(data)) {}
 
   // Reads every entry's count; a new game has one medicine, one pizza and three fries.
   void InitializeFood();
@@ -28,5 +29,6 @@ class FoodStock {
 
  private:
   void Save(const Food& food);
+  SavedValues& prefs_;
   FoodData data_;
 };

@@ -1,17 +1,14 @@
 #pragma once
-// The single owner of the cat's state for the whole run: the needs and daily chores, the level
-// and experience, the food stock and the wardrobe, plus the run-time progress flags the scenes
+// The single owner of the cat's state for the whole run: it builds the game state (needs and
+// daily chores, level and experience, coins and gems, food stock, wardrobe) from the editor data
+// when the game starts, ticks it every frame, and keeps the run-time progress flags the scenes
 // share. Everything else reads and changes that state through the operations here.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/daily_chores.h"
-#include "core/fashion.h"
-#include "core/food_stock.h"
-#include "core/level_rule.h"
-#include "core/needs_model.h"
-#include "core/wardrobe.h"
+#include "core/game_state.h"
 #include "framework/callback.h"
 #include "framework/singleton.h"
 
@@ -51,36 +48,40 @@ class GameManager : public Singleton<GameManager> {
   void Start() override;
   void Update() override;
 
+  // The state this game runs on.
+  GameState& GetGameState() { return *_state; }
+  const GameState& GetGameState() const { return *_state; }
+
   // Needs.
   float Feeling() const { return Current(StateType::Feeling) / 100.0f; }
   float Satiety() const { return Current(StateType::Satiety) / 100.0f; }
   float Dirty() const { return Current(StateType::Dirty) / 100.0f; }
   float Alertness() const { return Current(StateType::Alertness) / 100.0f; }
   float DirtyCurrent() const { return Current(StateType::Dirty); }
-  float Current(StateType type) const { return _needs.Get(type).current; }
+  float Current(StateType type) const { return GetState(type).current; }
   float Percent(StateType id) const;
-  const State& GetState(StateType type) const { return _needs.Get(type); }
+  const State& GetState(StateType type) const { return _state->Needs().Get(type); }
   void Addition(StateType type, float count);
   void SetHomeEvent(StateType type, Callback<float, bool> callback);
-  void PlayHomeEvent() { _needs.PlayHomeEvent(); }
+  void PlayHomeEvent() { _state->Needs().PlayHomeEvent(); }
   void ClearHomeEvent();
-  engine::Ticks Now() const { return _now; }
+  engine::Ticks Now() const { return _state->Now(); }
 
   // Daily chores.
-  bool IsSick() const { return _chores.IsSick(); }
-  bool IsPee() const { return _chores.IsPee(); }
-  bool IsHand() const { return _chores.IsHand(); }
-  void SetIsSick(bool value) { _chores.SetIsSick(value); }
-  void SetIsPee(bool value) { _chores.SetIsPee(value); }
-  void SetIsHand(bool value) { _chores.SetIsHand(value); }
+  bool IsSick() const { return _state->Chores().IsSick(); }
+  bool IsPee() const { return _state->Chores().IsPee(); }
+  bool IsHand() const { return _state->Chores().IsHand(); }
+  void SetIsSick(bool value) { _state->Chores().SetIsSick(value); }
+  void SetIsPee(bool value) { _state->Chores().SetIsPee(value); }
+  void SetIsHand(bool value) { _state->Chores().SetIsHand(value); }
 
   // Experience and levels.
   void CollectExp(float value);
   void SetProfileEvent(Callback<float> callback) { _collectExp = std::move(callback); }
-  const ::DataLevel& DataLevel() const { return dataLevel; }
+  const ::DataLevel& DataLevel() const { return _state->Levels(); }
   // False when the level table could not be read: experience is then not recorded, so a broken
   // table cannot overwrite the saved level.
-  bool HasLevelTable() const { return _levelTableValid; }
+  bool HasLevelTable() const { return _state->HasLevelTable(); }
   Tutorial TutorialType() const { return _tutorialType; }
   void SetTutorialType(Tutorial step) { _tutorialType = step; }
   SceneState CurrentScene() const { return _currentScene; }
@@ -89,55 +90,47 @@ class GameManager : public Singleton<GameManager> {
   void SetCurrentMiniGame(MiniGameState game) { _currentMiniGame = game; }
 
   // Food stock.
-  void InitializeFood() { _food.InitializeFood(); }
-  const std::vector<Food>& Foods() const { return _food.Foods(); }
-  Food* GetFood(FoodType type) { return _food.GetFood(type); }
-  void BuyFood(Food& food, int count) { _food.BuyFood(food, count); }
-  void UseFood(Food& food, int count) { _food.UseFood(food, count); }
-  int TotalExistFood() const { return _food.TotalExistFood(); }
-  int TotalExistMedicine() const { return _food.TotalExistMedicine(); }
+  void InitializeFood() { _state->InitializeFood(); }
+  const std::vector<Food>& Foods() const { return _state->Food().Foods(); }
+  Food* GetFood(FoodType type) { return _state->Food().GetFood(type); }
+  void BuyFood(Food& food, int count) { _state->Food().BuyFood(food, count); }
+  void UseFood(Food& food, int count) { _state->Food().UseFood(food, count); }
+  int TotalExistFood() const { return _state->Food().TotalExistFood(); }
+  int TotalExistMedicine() const { return _state->Food().TotalExistMedicine(); }
 
   // Wardrobe.
-  void InitializeFashion();
-  const ::FashionData& FashionData() const { return _wardrobe.FashionData(); }
-  ::FashionData& MutableFashionData() { return _wardrobe.MutableFashionData(); }
-  const std::vector<std::string>& FashionSkin() const { return _wardrobe.FashionSkin(); }
-  const FashionDataSave& FashionRecord() const { return _wardrobe.Record(); }
+  void InitializeFashion() { _state->InitializeFashion(); }
+  const ::FashionData& FashionData() const { return _state->Wardrobe().FashionData(); }
+  ::FashionData& MutableFashionData() { return _state->Wardrobe().MutableFashionData(); }
+  const std::vector<std::string>& FashionSkin() const { return _state->Wardrobe().FashionSkin(); }
+  const FashionDataSave& FashionRecord() const { return _state->Wardrobe().Record(); }
   static std::string GetSkinName(std::string_view partName, std::string_view slotName) {
     return Wardrobe::GetSkinName(partName, slotName);
   }
   static bool IsSet(std::string_view partName) { return Wardrobe::IsSet(partName); }
   static bool IsQuan(std::string_view partName) { return Wardrobe::IsQuan(partName); }
   static bool IsVay(std::string_view partName) { return Wardrobe::IsVay(partName); }
-  void FashionPartClick(const std::string& partName) { _wardrobe.FashionPartClick(partName); }
+  void FashionPartClick(const std::string& partName) { _state->Wardrobe().FashionPartClick(partName); }
   void FashionUnlock(const std::string& partName, const std::string& slotName) {
-    _wardrobe.FashionUnlock(partName, slotName);
+    _state->Wardrobe().FashionUnlock(partName, slotName);
   }
   void FashionClear(const std::string& partName, const std::string& slotName) {
-    _wardrobe.FashionClear(partName, slotName);
+    _state->Wardrobe().FashionClear(partName, slotName);
   }
   void FashionUsing(const std::string& partName, const std::string& slotName) {
-    _wardrobe.FashionUsing(partName, slotName);
+    _state->Wardrobe().FashionUsing(partName, slotName);
   }
   std::vector<std::string> FashionSelect(std::vector<std::string> fashionSkin, const std::string& partName,
                                          const std::string& slotName) const {
-    return _wardrobe.FashionSelect(std::move(fashionSkin), partName, slotName);
+    return _state->Wardrobe().FashionSelect(std::move(fashionSkin), partName, slotName);
   }
 
-  static constexpr const char* kBaseSkin = "Body/Body";
+  static constexpr const char* kBaseSkin = GameState::kBaseSkin;
 
  private:
-  void LoadEditorData();
-  void FirstRunWipe();
-  void RepairProgress();
-  engine::Ticks ReadClock() const;
+  GameCatalogues LoadEditorData();
 
-  engine::Ticks _now = 0;
-  NeedsModel _needs;
-  DailyChores _chores;
-  FoodStock _food;
-  Wardrobe _wardrobe;
-  bool _levelTableValid = false;
+  std::unique_ptr<GameState> _state;
   Callback<float> _collectExp;
   Tutorial _tutorialType = Tutorial::None;
   SceneState _currentScene = SceneState::World;

@@ -2,37 +2,40 @@
 
 #include <cctype>
 
-#include "core/my_pref.h"
+#include "core/game_state.h"
 #include "platform/engine/engine.h"
 
-bool GameUtils::IsTestCoin() { return testCurrencySwitch && testCurrencySwitch(); }
+namespace {
+SavedProgress& Progress() { return GameState::Current().Progress(); }
+Wallet& Purse() { return GameState::Current().Wallet(); }
+}  // namespace
 
-bool GameUtils::IsTutorial() { return MyPref::GetBool("Tutorial", true); }
-void GameUtils::SetIsTutorial(bool value) { MyPref::SetBool("Tutorial", value); }
+bool GameUtils::IsTutorial() { return Progress().IsTutorial(); }
+void GameUtils::SetIsTutorial(bool value) { Progress().SetIsTutorial(value); }
 
-int GameUtils::Coin() { return MyPref::GetInt("Coin", IsTestCoin() ? kTestBalance : kDefaultCoin); }
-void GameUtils::SetCoin(int value) { MyPref::SetInt("Coin", value); }
+int GameUtils::Coin() { return Purse().Balance(LockedType::Coin); }
+void GameUtils::SetCoin(int value) { Purse().Set(LockedType::Coin, value); }
 
-int GameUtils::Gem() { return MyPref::GetInt("Gem", IsTestCoin() ? kTestBalance : kDefaultGem); }
-void GameUtils::SetGem(int value) { MyPref::SetInt("Gem", value); }
+int GameUtils::Gem() { return Purse().Balance(LockedType::Gem); }
+void GameUtils::SetGem(int value) { Purse().Set(LockedType::Gem, value); }
 
-int GameUtils::Level() { return MyPref::GetInt("Level", 0); }
-void GameUtils::SetLevel(int value) { MyPref::SetInt("Level", value); }
+int GameUtils::Level() { return Progress().Level(); }
+void GameUtils::SetLevel(int value) { Progress().SetLevel(value); }
 
-float GameUtils::Exp() { return MyPref::GetFloat("Exp", 0.0f); }
-void GameUtils::SetExp(float value) { MyPref::SetFloat("Exp", value); }
+float GameUtils::Exp() { return Progress().Exp(); }
+void GameUtils::SetExp(float value) { Progress().SetExp(value); }
 
-bool GameUtils::Sick() { return MyPref::GetBool("Sick", true); }
-void GameUtils::SetSick(bool value) { MyPref::SetBool("Sick", value); }
+bool GameUtils::Sick() { return Progress().Sick(); }
+void GameUtils::SetSick(bool value) { Progress().SetSick(value); }
 
-bool GameUtils::Pee() { return MyPref::GetBool("Pee", true); }
-void GameUtils::SetPee(bool value) { MyPref::SetBool("Pee", value); }
+bool GameUtils::Pee() { return Progress().Pee(); }
+void GameUtils::SetPee(bool value) { Progress().SetPee(value); }
 
-bool GameUtils::Hand() { return MyPref::GetBool("Hand", true); }
-void GameUtils::SetHand(bool value) { MyPref::SetBool("Hand", value); }
+bool GameUtils::Hand() { return Progress().Hand(); }
+void GameUtils::SetHand(bool value) { Progress().SetHand(value); }
 
-int GameUtils::JumpingScore() { return MyPref::GetInt("JumpingScore", 0); }
-void GameUtils::SetJumpingScore(int value) { MyPref::SetInt("JumpingScore", value); }
+int GameUtils::JumpingScore() { return Progress().JumpingScore(); }
+void GameUtils::SetJumpingScore(int value) { Progress().SetJumpingScore(value); }
 
 std::string GameUtils::MakeVersionTag(std::string_view appVersion) {
   std::string tag = "VER";

@@ -1,15 +1,18 @@
 #pragma once
-// Named saved values with their defaults. Getters read the store every time (nothing is
-// cached but the version tag), setters write at once.
+// Named saved values with their defaults, for code that has no game state at hand: each call
+// goes to the running game state (see GameState::Current). Getters read the store every time
+// (nothing is cached but the version tag), setters write at once.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/wallet.h"
+
 class GameUtils {
  public:
-  static constexpr int kDefaultCoin = 450;
-  static constexpr int kDefaultGem = 0;
-  static constexpr int kTestBalance = 999999;
+  static constexpr int kDefaultCoin = Wallet::kDefaultCoin;
+  static constexpr int kDefaultGem = Wallet::kDefaultGem;
+  static constexpr int kTestBalance = Wallet::kTestBalance;
 
   static bool IsTutorial();
   static void SetIsTutorial(bool value);
@@ -39,7 +42,6 @@ class GameUtils {
   static inline std::function<bool()> testCurrencySwitch;
 
  private:
-  static bool IsTestCoin();
   static inline std::string _version;
   static inline std::string _versionSource;
 };

@@ -39,6 +39,12 @@ float TruncateTowardZero(float value);
 std::optional<engine::Ticks> ParseTicks(std::string_view text);
 std::string FormatTicks(engine::Ticks ticks);
 
+// How far ahead of the clock a saved moment may be and still count as the clock having been
+// turned back (a time zone or a manual change): two days. Anything further is damage, and
+// taken as is it would hold a need full, or stop new days, until that moment came.
+inline constexpr engine::Ticks kFutureTolerance = 2 * engine::kTicksPerDay;
+inline bool FarInTheFuture(engine::Ticks moment, engine::Ticks now) { return moment - now > kFutureTolerance; }
+
 // Whether `now` falls on a later calendar day than `lastReset`. A reset time that is not
 // earlier than now (the clock was set back) never starts a new day.
 bool IsNewDay(engine::Ticks lastReset, engine::Ticks now);

@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 
-#include "core/my_pref.h"
 #include "platform/base/log.h"
 
 std::string NeedsModel::SavedKey(StateType type) { return std::string(Key) + std::string(StateTypeName(type)); }
@@ -31,18 +30,24 @@ float NeedsModel::ExperienceFor(StateType type, float count) {
 void NeedsModel::LoadNeeds(engine::Ticks now) {
   for (State& s : states) {
     std::string key = SavedKey(s.type);
-    if (MyPref::HasKey(key)) {
-      std::string text = MyPref::GetString(key, "");
-      if (auto t = need_math::ParseTicks(text)) {
+    if (auto text = prefs_.ReadString(key)) {
+      if (auto t = need_math::ParseTicks(*text)) {
         s.timeSave = *t;
+        if (need_math::FarInTheFuture(s.timeSave, now)) {
+          // Full until then is what it showed; from now on it falls again.
+          engine::Log::Warning("Saved " + key + " is a moment far in the future (" + engine::DateTime::Format(s.timeSave) +
+                               "); the need counts from now");
+          s.timeSave = now;
+          prefs_.SetString(key, need_math::FormatTicks(s.timeSave));
+        }
         s.current = need_math::ValueAt(s.timeSave, now, s.reduce);
         continue;
       }
-      engine::Log::Warning("Saved need " + key + " is damaged (\"" + text + "\" is not a moment); it starts again");
+      engine::Log::Warning("Saved need " + key + " is damaged (\"" + *text + "\" is not a moment); it starts again");
     }
     s.current = s.type == StateType::Alertness ? 30.0f : 0.0f;
     s.timeSave = need_math::FirstRunTimeSave(now, s.reduce, s.current);
-    MyPref::SetString(key, need_math::FormatTicks(s.timeSave));
+    prefs_.SetString(key, need_math::FormatTicks(s.timeSave));
   }
 }
 
@@ -66,7 +71,7 @@ void NeedsModel::Addition(StateType type, float count, engine::Ticks now, const 
   if (s.current >= 100.0f) s.current = 100.0f;
   if (s.current <= 0.0f) s.current = 0.0f;
   s.timeSave = need_math::TimeSaveFor(now, s.current, s.reduce);
-  MyPref::SetString(SavedKey(type), need_math::FormatTicks(s.timeSave));
+  prefs_.SetString(SavedKey(type), need_math::FormatTicks(s.timeSave));
   Notify(type, false);
 }
 

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "core/need_math.h"
+#include "core/saved_values.h"
 #include "framework/callback.h"
 
 class NeedsModel {
  public:
   static constexpr const char* Key = "State_";
+
+  explicit NeedsModel(SavedValues& prefs) : prefs_(prefs) {}
 
   // Exactly four entries, entry i of type i; the rates come from the editor.
   std::vector<State> states;
@@ -39,5 +42,6 @@ class NeedsModel {
 
  private:
   void Notify(StateType type, bool skip);
+  SavedValues& prefs_;
   std::map<StateType, Callback<float, bool>> _callbacks;
 };

@@ -8,10 +8,11 @@ namespace {
 
 class SavedValues : public ::testing::Test {
  protected:
-  SavedValues() : eng(engine::EngineSettings{}, engine::EngineServices{nullptr, &store, nullptr}) {}
+  SavedValues() : state(store, clock, {}) {}
   void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
   FlushTrackingStore store;
-  engine::Engine eng;
+  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
+  GameState state;
 };
 
 TEST_F(SavedValues, KeysLiveUnderTheApplicationIdentifier) {
@@ -45,6 +46,35 @@ TEST_F(SavedValues, NumberAndTextWritesFlushButBoolsAndDeletesWait) {
   MyPref::SetInt("E", 2);
   EXPECT_TRUE(store.disk().Has("com.purrloft.petD"));
   EXPECT_FALSE(store.disk().Has("com.purrloft.petA"));
+}
+
+TEST_F(SavedValues, BoolsThatCarryProgressReachTheDiskAtOnce) {
+  struct Case {
+    const char* key;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"Tutorial", [] { GameUtils::SetIsTutorial(false); }},
+      {"Sick", [this] { state.Chores().SetIsSick(false); }},
+      {"Pee", [this] { state.Chores().SetIsPee(false); }},
+      {"Hand", [] { GameUtils::SetHand(false); }},
+  };
+  for (const auto& c : cases) {
+    c.write();
+    EXPECT_EQ(store.disk().GetInt(MyPref::StoredKey(c.key), -1), 0) << c.key;
+  }
+}
+
+TEST(TutorialEnd, SurvivesAKillRightAfterIt) {
+  CoreGame game;
+  game.Boot();
+  GameUtils::SetCoin(777);  // earned during the tutorial
+  GameUtils::SetIsTutorial(false);
+  game.Quit();
+  game.store.LoseUnsaved();  // killed: only what was saved is there
+  game.Boot();
+  EXPECT_FALSE(GameUtils::IsTutorial());
+  EXPECT_EQ(GameUtils::Coin(), 777) << "the next start must not wipe what the player did";
 }
 
 TEST_F(SavedValues, BoolIsTheIntOne) {

@@ -1,10 +1,11 @@
-// Charging and paying out, and the currency bar.
+// The currency bar: showing the balances, redrawing on every change, paying out with flying
+// coins, and the bank button.
 #include <gtest/gtest.h>
 
+#include "core/core_fixture.h"
 #include "core/currency.h"
 #include "core/game_utils.h"
-#include "core/money.h"
-#include "core_fixture.h"
+#include "shared/money.h"
 #include "platform/scene/ui/text.h"
 
 namespace {
@@ -33,7 +34,7 @@ class CurrencyTest : public ::testing::Test {
     Callback<> step, complete;
     int count = 0;
     engine::Vec2 target;
-    Currency::Flight fn() {
+    Money::Flight fn() {
       return [this](LockedType, engine::Vec2, engine::Vec2 to, int n, Callback<> s, Callback<> c) {
         count = n;
         target = to;
@@ -68,6 +69,22 @@ TEST_F(CurrencyTest, ShowCoinShowsTheValueOrTheSavedBalance) {
   EXPECT_EQ(coinText->text, "77");
 }
 
+TEST_F(CurrencyTest, BarRedrawsOnEveryChangeOfBalanceWhileItIsShown) {
+  GameUtils::SetCoin(77);
+  EXPECT_EQ(coinText->text, "77");
+  Currency::Add(LockedType::Gem, 3);
+  EXPECT_EQ(gemText->text, "3");
+  EXPECT_EQ(coinText->text, "77");
+
+  money->gameObject().SetActive(false);
+  GameUtils::SetCoin(5);
+  EXPECT_EQ(coinText->text, "77") << "a hidden bar does not listen";
+  money->gameObject().SetActive(true);
+  EXPECT_EQ(coinText->text, "5") << "shown again, it catches up";
+  GameUtils::SetCoin(6);
+  EXPECT_EQ(coinText->text, "6");
+}
+
 TEST_F(CurrencyTest, ChargingChecksFirst) {
   struct Case {
     LockedType type;
@@ -93,8 +110,9 @@ TEST_F(CurrencyTest, ChargingChecksFirst) {
 TEST_F(CurrencyTest, PayOutSavesFirstThenCountsUpAsCoinsLand) {
   GameUtils::SetCoin(100);
   ManualFlight flight;
-  Currency::PayOut(LockedType::Coin, 50, {0, 0}, 5, flight.fn());
+  Money::PayOut(LockedType::Coin, 50, {0, 0}, 5, flight.fn());
   EXPECT_EQ(GameUtils::Coin(), 150) << "saved before the animation";
+  EXPECT_EQ(coinText->text, "100") << "the label waits for the coins";
   EXPECT_EQ(flight.count, 5);
   EXPECT_EQ(flight.target, money->CoinPosition());
   EXPECT_EQ(flight.target, (engine::Vec2{3, 4}));
@@ -111,7 +129,7 @@ TEST_F(CurrencyTest, PayOutSavesFirstThenCountsUpAsCoinsLand) {
 TEST_F(CurrencyTest, UnevenRewardStillEndsOnTheBalance) {
   GameUtils::SetCoin(0);
   ManualFlight flight;
-  Currency::PayOut(LockedType::Coin, 7, {0, 0}, 5, flight.fn());
+  Money::PayOut(LockedType::Coin, 7, {0, 0}, 5, flight.fn());
   flight.Land();
   EXPECT_EQ(coinText->text, "7");
 }
@@ -119,7 +137,7 @@ TEST_F(CurrencyTest, UnevenRewardStillEndsOnTheBalance) {
 TEST_F(CurrencyTest, LeavingTheSceneMidFlightLosesOnlyTheAnimation) {
   GameUtils::SetGem(1);
   ManualFlight flight;
-  Currency::PayOut(LockedType::Gem, 10, {0, 0}, 5, flight.fn());
+  Money::PayOut(LockedType::Gem, 10, {0, 0}, 5, flight.fn());
   game.eng->world().Destroy(money->gameObject());
   game.Frame();
   EXPECT_EQ(Money::Instance, nullptr);
@@ -129,7 +147,7 @@ TEST_F(CurrencyTest, LeavingTheSceneMidFlightLosesOnlyTheAnimation) {
 
 TEST_F(CurrencyTest, WithoutAnEffectTheRewardShowsAtOnce) {
   GameUtils::SetCoin(10);
-  Currency::PayOut(LockedType::Coin, 5, {0, 0}, 5, nullptr);
+  Money::PayOut(LockedType::Coin, 5, {0, 0}, 5, nullptr);
   EXPECT_EQ(coinText->text, "15");
 }
 

@@ -1,0 +1,107 @@
+#pragma once
+// The cat's state and the player's progress as one plain object: the needs and daily chores, the
+// level and experience, the coins and gems, the food stock and the wardrobe. It is built from a
+// store, a clock and the catalogues, and needs no engine or scene, so a test can start a game in
+// a few lines. GameManager owns the running one and ticks it every frame.
+//
+// While it exists a state is the current one, the way an engine is (the last built wins and the
+// one before comes back when it goes): the static doors MyPref, GameUtils and Currency reach the
+// store through it, so what they read and write is always what the running game uses.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/daily_chores.h"
+#include "core/fashion.h"
+#include "core/food_stock.h"
+#include "core/level_rule.h"
+#include "core/needs_model.h"
+#include "core/saved_progress.h"
+#include "core/saved_values.h"
+#include "core/wallet.h"
+#include "core/wardrobe.h"
+#include "framework/callback.h"
+#include "platform/base/clock.h"
+#include "platform/store/pref_store.h"
+
+// What the editor gives the state.
+struct GameCatalogues {
+  std::vector<State> states;       // the four needs in order, each rate above 0
+  DataLevel dataLevel;             // at least one level
+  bool levelFileRead = true;       // false when the level file had problems
+  FoodData foodData;
+  FashionData fashionData;
+  FashionDataSave fashionDataSave;  // the wardrobe a new game starts with
+};
+
+struct GameStateOptions {
+  std::string appId = PURR_APP_ID;
+  // The developer switch that marks the tutorial done before the first-run wipe.
+  bool skipTutorial = false;
+  // Called just before the first-run wipe empties the store: the one place where the store layer
+  // can keep a copy of what is about to go.
+  Callback<> beforeWipe;
+};
+
+class GameState {
+ public:
+  static constexpr const char* kBaseSkin = "Body/Body";
+
+  // Runs what a start of the game runs: the first-run wipe, the repair of damaged progress, the
+  // new-day reset and the loading of the needs. Food and wardrobe load with InitializeFood and
+  // InitializeFashion, at the boot's data step.
+  GameState(engine::PrefStore& store, const engine::Clock& clock, GameCatalogues catalogues,
+            GameStateOptions options = {});
+  ~GameState();
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+
+  static GameState& Current();
+  static bool HasCurrent();
+
+  // A new frame: the clock is read once and the needs fall for it.
+  void Tick(bool pauseFeeling, bool pauseAlertness);
+  engine::Ticks Now() const { return now_; }
+
+  // Changes one need; the experience a rise earns goes to `earnExp`, else straight to CollectExp.
+  void Addition(StateType type, float count, const Callback<float>& earnExp = {});
+  // Applies the level rule to the saved level and experience, saves them and pays the reward.
+  LevelRuleResult CollectExp(float value);
+  const DataLevel& Levels() const { return dataLevel_; }
+  // False when the level table could not be read: experience is then not recorded, so a broken
+  // table cannot overwrite the saved level.
+  bool HasLevelTable() const { return levelTableValid_; }
+
+  void InitializeFood() { food_.InitializeFood(); }
+  void InitializeFashion();
+
+  SavedValues& Prefs() { return prefs_; }
+  SavedProgress& Progress() { return progress_; }
+  ::Wallet& Wallet() { return wallet_; }
+  NeedsModel& Needs() { return needs_; }
+  const NeedsModel& Needs() const { return needs_; }
+  DailyChores& Chores() { return chores_; }
+  const DailyChores& Chores() const { return chores_; }
+  FoodStock& Food() { return food_; }
+  const FoodStock& Food() const { return food_; }
+  ::Wardrobe& Wardrobe() { return wardrobe_; }
+  const ::Wardrobe& Wardrobe() const { return wardrobe_; }
+
+ private:
+  void CheckCatalogues(GameCatalogues& c);
+  void FirstRunWipe(const GameStateOptions& options);
+  void RepairProgress();
+
+  const engine::Clock& clock_;
+  SavedValues prefs_;
+  SavedProgress progress_;
+  ::Wallet wallet_;
+  NeedsModel needs_;
+  DailyChores chores_;
+  DataLevel dataLevel_;
+  bool levelTableValid_ = false;
+  FoodStock food_;
+  ::Wardrobe wardrobe_;
+  engine::Ticks now_ = 0;
+  GameState* previous_ = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "core/saved_values.h"
+
+#include <cmath>
+
+#include "platform/base/log.h"
+
+const char* SavedTypeName(SavedType type) {
+  switch (type) {
+    case SavedType::None: return "nothing";
+    case SavedType::Int: return "an int";
+    case SavedType::Float: return "a float";
+    case SavedType::String: return "a string";
+  }
+  return "?";
+}
+
+std::string SavedValues::StoredKey(std::string_view key) const {
+  std::string k = appId_;
+  k += key;
+  return k;
+}
+
+SavedType SavedValues::TypeOf(std::string_view key) const {
+  // A typed read answers its default for another type, so two defaults coming back equal mean
+  // the value is of that type; a float that reads NaN either way is a float too.
+  std::string k = StoredKey(key);
+  if (!store_.HasKey(k)) return SavedType::None;
+  if (store_.GetInt(k, 1) == store_.GetInt(k, 2)) return SavedType::Int;
+  float f = store_.GetFloat(k, 1.0f);
+  if (f == store_.GetFloat(k, 2.0f) || std::isnan(f)) return SavedType::Float;
+  return SavedType::String;
+}
+
+void SavedValues::WarnOnce(std::string_view key, const std::string& message) {
+  if (!warned_.emplace(key).second) return;
+  engine::Log::Warning(message);
+}
+
+int SavedValues::NotBelowZero(std::string_view key, int value) {
+  if (value >= 0) return value;
+  WarnOnce(key, "Saved " + std::string(key) + " is " + std::to_string(value) + ", below 0; 0 is used");
+  return 0;
+}
+
+bool SavedValues::Holds(std::string_view key, SavedType expected) {
+  SavedType held = TypeOf(key);
+  if (held == expected) return true;
+  if (held != SavedType::None)
+    WarnOnce(key, "Saved " + std::string(key) + " is damaged: it holds " + SavedTypeName(held) + " where " +
+                      SavedTypeName(expected) + " belongs; the default is used until the game writes it again");
+  return false;
+}
+
+std::optional<int> SavedValues::ReadInt(std::string_view key) {
+  if (!Holds(key, SavedType::Int)) return std::nullopt;
+  return store_.GetInt(StoredKey(key), 0);
+}
+
+std::optional<float> SavedValues::ReadFloat(std::string_view key) {
+  if (!Holds(key, SavedType::Float)) return std::nullopt;
+  return store_.GetFloat(StoredKey(key), 0.0f);
+}
+
+std::optional<std::string> SavedValues::ReadString(std::string_view key) {
+  if (!Holds(key, SavedType::String)) return std::nullopt;
+  return store_.GetString(StoredKey(key), "");
+}
+
+bool SavedValues::HasKey(std::string_view key) const { return store_.HasKey(StoredKey(key)); }
+
+int SavedValues::GetInt(std::string_view key, int defaultValue) { return ReadInt(key).value_or(defaultValue); }
+
+void SavedValues::SetInt(std::string_view key, int value) {
+  store_.SetInt(StoredKey(key), value);
+  store_.Save();
+}
+
+float SavedValues::GetFloat(std::string_view key, float defaultValue) { return ReadFloat(key).value_or(defaultValue); }
+
+void SavedValues::SetFloat(std::string_view key, float value) {
+  store_.SetFloat(StoredKey(key), value);
+  store_.Save();
+}
+
+std::string SavedValues::GetString(std::string_view key, std::string_view defaultValue) {
+  if (auto s = ReadString(key)) return *s;
+  return std::string(defaultValue);
+}
+
+void SavedValues::SetString(std::string_view key, std::string_view value) {
+  store_.SetString(StoredKey(key), value);
+  store_.Save();
+}
+
+bool SavedValues::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+void SavedValues::SetBool(std::string_view key, bool value) { store_.SetInt(StoredKey(key), value ? 1 : 0); }
+
+void SavedValues::Delete(std::string_view key) { store_.DeleteKey(StoredKey(key)); }
+
+void SavedValues::DeleteAll() { store_.DeleteAll(); }
+
+void SavedValues::Flush() { store_.Save(); }

@@ -1,0 +1,35 @@
+#pragma once
+// Coins and gems: plain saved balances, with an event that tells whoever shows them (the
+// currency bar of the scene) of every change. Charging checks before it takes anything.
+#include "core/food.h"
+#include "core/saved_values.h"
+#include "framework/event.h"
+
+class Wallet {
+ public:
+  static constexpr int kDefaultCoin = 450;
+  static constexpr int kDefaultGem = 0;
+  static constexpr int kTestBalance = 999999;
+
+  // (which balance, its new value), after it is saved.
+  using ChangedEvent = Event<LockedType, int>;
+
+  explicit Wallet(SavedValues& prefs) : prefs_(prefs) {}
+
+  // The saved balance of coins or gems, never below 0.
+  int Balance(LockedType type);
+  // Saves a balance (never below 0) and announces it.
+  void Set(LockedType type, int value);
+  // Adds to a balance, saturating at 0 and at the largest int instead of overflowing.
+  void Add(LockedType type, int amount);
+  // Takes `price` when the balance covers it; false, with nothing charged, when it does not.
+  bool TryCharge(LockedType type, int price);
+
+  ChangedEvent& Changed() { return changed_; }
+
+  static const char* Key(LockedType type);
+
+ private:
+  SavedValues& prefs_;
+  ChangedEvent changed_;
+};

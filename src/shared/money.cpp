@@ -1,0 +1,100 @@
+#include "shared/money.h"
+
+#include <memory>
+#include <string>
+
+#include "core/currency.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "platform/scene/field_reader.h"
+#include "platform/scene/ui/text.h"
+
+void Money::Load(const engine::FieldReader& f) {
+  f.Ref("coinText", coinText);
+  f.Ref("gemText", gemText);
+  f.Ref("coinTarget", coinTarget);
+  f.Ref("gemTarget", gemTarget);
+}
+
+void Money::ListenToBalances() {
+  if (_balances.Active() || !GameState::HasCurrent()) return;
+  _balances = Currency::Changed().Listen([this](LockedType type, int balance) { Show(type, balance); });
+}
+
+void Money::OnEnable() {
+  ListenToBalances();
+  // Shown again after a while hidden: what changed meanwhile was not heard.
+  if (!_started) return;
+  ShowCoin(-1);
+  ShowGem(-1);
+}
+
+void Money::OnDisable() { _balances.Reset(); }
+
+void Money::Start() {
+  // A bar woken before the game state was built starts listening now.
+  ListenToBalances();
+  _started = true;
+  ShowCoin(-1);
+  ShowGem(-1);
+}
+
+void Money::Show(LockedType type, int value) {
+  if (type == LockedType::Gem) ShowGem(value);
+  else ShowCoin(value);
+}
+
+void Money::ShowCoin(int coin) {
+  if (!coinText || (coin < 0 && !GameState::HasCurrent())) return;
+  coinText->text = std::to_string(coin < 0 ? Currency::Balance(LockedType::Coin) : coin);
+}
+
+void Money::ShowGem(int gem) {
+  if (!gemText || (gem < 0 && !GameState::HasCurrent())) return;
+  gemText->text = std::to_string(gem < 0 ? Currency::Balance(LockedType::Gem) : gem);
+}
+
+engine::Vec2 Money::CoinPosition() const {
+  return coinTarget ? coinTarget->transform().Position().xy() : transform().Position().xy();
+}
+
+engine::Vec2 Money::GemPosition() const {
+  return gemTarget ? gemTarget->transform().Position().xy() : transform().Position().xy();
+}
+
+void Money::SetEventMoney(Callback<> openBank, Callback<> closeBank) {
+  _openBank = std::move(openBank);
+  _closeBank = std::move(closeBank);
+}
+
+void Money::ButtonBank() {
+  if (GameManager::IsAction) return;
+  if (GameManager::Instance && GameManager::Instance->TutorialType() != GameManager::Tutorial::None) return;
+  Invoke(openBankPanel, _openBank, _closeBank);
+}
+
+void Money::ShowOnBar(LockedType type, int value) {
+  if (Money* bar = Money::Instance) bar->Show(type, value);
+}
+
+void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight) {
+  Currency::Add(type, amount);
+  int balance = Currency::Balance(type);
+  Money* bar = Money::Instance;
+  if (!bar || !flight || icons <= 0) return;  // the bar already shows the new balance
+  // The label holds the old balance until the icons bring the reward in.
+  bar->Show(type, balance - amount);
+  engine::Vec2 target = type == LockedType::Gem ? bar->GemPosition() : bar->CoinPosition();
+  auto shown = std::make_shared<int>(balance - amount);
+  int perIcon = amount / icons;
+  flight(type, origin, target, icons,
+         [type, shown, perIcon] {
+           *shown += perIcon;
+           ShowOnBar(type, *shown);
+         },
+         [type, shown, balance] {
+           // The count ends on the new balance even when the reward does not split evenly.
+           *shown = balance;
+           ShowOnBar(type, *shown);
+         });
+}

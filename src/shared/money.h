@@ -1,0 +1,61 @@
+#pragma once
+// The currency bar of a scene: both balances, the points flying coins and gems land on, and
+// the bank button. It redraws whenever the game state announces a change of balance.
+#include <functional>
+
+#include "core/food.h"
+#include "core/wallet.h"
+#include "framework/callback.h"
+#include "framework/singleton.h"
+#include "platform/base/math.h"
+
+namespace engine {
+class Text;
+class Object;
+}  // namespace engine
+
+class Money : public Singleton<Money> {
+ public:
+  // Flies `count` icons of `kind` from `origin` to `target`, calling `step` as each lands and
+  // `complete` after the last. The reward-effect manager provides it; without one the reward
+  // shows at once.
+  using Flight = std::function<void(LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count,
+                                    Callback<> step, Callback<> complete)>;
+
+  // Editor fields.
+  engine::Text* coinText = nullptr;
+  engine::Text* gemText = nullptr;
+  engine::Object* coinTarget = nullptr;
+  engine::Object* gemTarget = nullptr;
+
+  // Opens the bank panel with the bar's open and close actions; the panel controller fills it.
+  Callback<Callback<>, Callback<>> openBankPanel;
+
+  void Load(const engine::FieldReader& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  // A negative value shows the saved balance instead.
+  void ShowCoin(int coin);
+  void ShowGem(int gem);
+  engine::Vec2 CoinPosition() const;
+  engine::Vec2 GemPosition() const;
+  void SetEventMoney(Callback<> openBank, Callback<> closeBank);
+  void ButtonBank();
+
+  // Pays a reward: saves balance + amount at once, so leaving mid-animation loses nothing but
+  // the animation, then counts the bar up from the old balance as the icons land.
+  static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight);
+
+ private:
+  void Show(LockedType type, int value);
+  void ListenToBalances();
+  // The bar is looked up at every use: the scene may have gone meanwhile.
+  static void ShowOnBar(LockedType type, int value);
+
+  Callback<> _openBank;
+  Callback<> _closeBank;
+  Wallet::ChangedEvent::Subscription _balances;
+  bool _started = false;
+};

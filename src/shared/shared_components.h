@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+// Registers the component types every scene may use (the currency bar, …) by the names scene
+// files use.
+void RegisterSharedComponents(engine::ComponentRegistry& registry);
