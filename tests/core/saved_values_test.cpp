@@ -10,7 +10,7 @@ class SavedValues : public ::testing::Test {
  protected:
   SavedValues() : eng(engine::EngineSettings{}, engine::EngineServices{nullptr, &store, nullptr}) {}
   void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   engine::Engine eng;
 };
 
@@ -36,15 +36,15 @@ TEST_F(SavedValues, NumberAndTextWritesFlushButBoolsAndDeletesWait) {
       {"Delete", [] { MyPref::Delete("A"); }, false},
   };
   for (const auto& c : cases) {
-    int before = store.saves();
+    int before = store.SaveCount();
     c.write();
-    EXPECT_EQ(store.saves() - before, c.flushes ? 1 : 0) << c.what;
+    EXPECT_EQ(store.SaveCount() - before, c.flushes ? 1 : 0) << c.what;
   }
   // The waiting bool reaches the disk with the next flushing write.
-  EXPECT_FALSE(store.disk().Has("com.purrloft.petD"));
+  EXPECT_FALSE(store.Saved().Has("com.purrloft.petD"));
   MyPref::SetInt("E", 2);
-  EXPECT_TRUE(store.disk().Has("com.purrloft.petD"));
-  EXPECT_FALSE(store.disk().Has("com.purrloft.petA"));
+  EXPECT_TRUE(store.Saved().Has("com.purrloft.petD"));
+  EXPECT_FALSE(store.Saved().Has("com.purrloft.petA"));
 }
 
 TEST_F(SavedValues, BoolIsTheIntOne) {

@@ -7,6 +7,7 @@
 #include "platform/store/move_aside.h"
 #include "platform/store/pref_schema.h"
 #include "platform/store/sql_statement.h"
+#include "platform/store/table_writer.h"
 
 namespace engine {
 
@@ -117,18 +118,36 @@ PrefDatabase::Outcome PrefDatabase::TryOpen(std::string& why) {
   PrefMap obscured, plain;
   if ((rc = obscuredTable_.Load(db_, obscured)) != SQLITE_OK) return Fail(rc, why);
   if ((rc = plainTable_.Load(db_, plain)) != SQLITE_OK) return Fail(rc, why);
-  obscuredStore_.Attach(db_, std::move(obscured));
-  plainStore_.Attach(db_, std::move(plain));
+  obscuredStore_.Load(std::move(obscured));
+  plainStore_.Load(std::move(plain));
   return Outcome::Ok;
 }
 
 void PrefDatabase::Close(bool leaveFileAsIs) {
-  obscuredStore_.Attach(nullptr, {});
-  plainStore_.Attach(nullptr, {});
+  obscuredStore_.Load({});
+  plainStore_.Load({});
   if (!db_) return;
   if (leaveFileAsIs) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+bool PrefDatabase::Write(const PrefTable& table, const PrefChanges& changes) {
+  if (!db_) {
+    if (!warnedMemoryOnly_) {
+      Log::Error(std::string("Preference store: cannot save ") + table.Name() +
+                 ", the store is in memory only this run");
+      warnedMemoryOnly_ = true;
+    }
+    return false;
+  }
+  std::string why;
+  if (WriteChanges(db_, table, changes, why) != SQLITE_OK) {
+    Log::Error(std::string("Preference store: saving ") + table.Name() + " failed (" + why +
+               "); the changes are kept and written at the next save");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

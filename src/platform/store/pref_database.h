@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/buffered_pref_store.h"
+#include "platform/store/map_pref_store.h"
 #include "platform/store/obscured_table.h"
 #include "platform/store/plain_table.h"
 
@@ -47,19 +47,34 @@ class PrefDatabase {
  private:
   enum class Outcome { Ok, Damaged, Failed };
 
+  // Saves one table's changes through this database.
+  class TableStep final : public PrefSaveStep {
+   public:
+    TableStep(PrefDatabase& db, const PrefTable& table) : db_(db), table_(table) {}
+    bool Write(const PrefChanges& changes) override { return db_.Write(table_, changes); }
+
+   private:
+    PrefDatabase& db_;
+    const PrefTable& table_;
+  };
+
   explicit PrefDatabase(PrefDatabaseSettings settings);
   Outcome TryOpen(std::string& why);
   Outcome Fail(int rc, std::string& why);
   // `leaveFileAsIs` skips the checkpoint on close so a damaged file keeps its exact bytes.
   void Close(bool leaveFileAsIs);
+  bool Write(const PrefTable& table, const PrefChanges& changes);
 
   PrefDatabaseSettings settings_;
   sqlite3* db_ = nullptr;
   ObscuredTable obscuredTable_;
   PlainTable plainTable_;
-  BufferedPrefStore obscuredStore_{obscuredTable_};
-  BufferedPrefStore plainStore_{plainTable_};
+  TableStep obscuredStep_{*this, obscuredTable_};
+  TableStep plainStep_{*this, plainTable_};
+  MapPrefStore obscuredStore_{&obscuredStep_};
+  MapPrefStore plainStore_{&plainStep_};
   std::string movedAsideTo_;
+  bool warnedMemoryOnly_ = false;
 };
 
 }  // namespace engine
