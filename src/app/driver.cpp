@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/dump.h"
+#include "app/store_banner.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
@@ -64,6 +65,7 @@ bool Driver::EnsureBooted(int line) {
     err_ << "script:" << line << ": cannot start: scene " << scene << " did not load\n";
     return false;
   }
+  AddStoreBanner(game_->engine(), db.Notice());
   return true;
 }
 

@@ -27,6 +27,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["clock"] = engine::DateTime::Format(eng.clock().Now());
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
+  const engine::StoreStatus store = eng.obscuredStore().Status();
+  d["store"] = {{"writable", store.writable}, {"reason", store.reason}};
   d["sounds"] = eng.audio().StartedLog();
   engine::Json log = engine::Json::array();
   for (auto& e : eng.log().Entries())

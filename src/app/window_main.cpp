@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/store_banner.h"
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/render/window_backend.h"
@@ -30,6 +31,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     auto window = engine::WindowBackend::Create(game.engine());
     if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
     if (window && game.Boot(scene)) {
+      AddStoreBanner(game.engine(), db.Notice());
       engine::RunOptions run;
       run.frames = options.frames;
       run.processStart = processStart;
