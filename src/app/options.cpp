@@ -8,7 +8,8 @@ namespace app {
 const char* UsageText() {
   return "usage: purrloft [--scene NAME] [--frames N] [--store FILE]\n"
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
-         "                [--script FILE|-]\n";
+         "                [--script FILE|-]\n"
+         "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -56,6 +57,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("a scene name");
       if (!v) return std::nullopt;
       o.scene = v;
+    } else if (a == "--restore-backup") {
+      o.restoreBackup = true;
+      // The number is optional: without one the backups are listed.
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) continue;
+      const char* v = argv[++i];
+      auto [p, ec] = std::from_chars(v, v + std::strlen(v), o.backupNumber);
+      if (ec != std::errc() || *p || o.backupNumber <= 0) {
+        error = std::string("--restore-backup: not a backup number: ") + v;
+        return std::nullopt;
+      }
     } else if (a == "--frames") {
       const char* v = value("a number of frames");
       if (!v) return std::nullopt;
