@@ -52,6 +52,9 @@ int NumberOf(const std::string& rest) {
 
 void Close(sqlite3* db) { sqlite3_close_v2(db); }
 
+// A store given by a bare file name lives in the working directory.
+fs::path FolderOf(const fs::path& store) { return store.has_parent_path() ? store.parent_path() : fs::path("."); }
+
 }  // namespace
 
 std::vector<StoreBackup> ListBackups(const std::string& storePath) {
@@ -59,7 +62,7 @@ std::vector<StoreBackup> ListBackups(const std::string& storePath) {
   const std::string prefix = store.filename().string() + kBackupInfix;
   std::vector<Found> found;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(store.parent_path(), ec)) {
+  for (const auto& entry : fs::directory_iterator(FolderOf(store), ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0) continue;
     const int number = NumberOf(name.substr(prefix.size()));
@@ -120,7 +123,7 @@ void PruneBackups(const std::string& storePath, int keep) {
   const fs::path store(storePath);
   const std::string prefix = store.filename().string() + kBackupInfix;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(store.parent_path(), ec)) {
+  for (const auto& entry : fs::directory_iterator(FolderOf(store), ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0) continue;
     const std::size_t at = name.find(kUnfinished);

@@ -152,4 +152,19 @@ TEST_F(StoreBackup, OnlyTheNewestFewAreKept) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(CoinsIn(backups[std::size_t(i)].path), 8 - i);
 }
 
+TEST_F(StoreBackup, AStoreNamedWithoutAFolderFindsItsBackups) {
+  const storetest::fs::path before = storetest::fs::current_path();
+  storetest::fs::current_path(dir_.Path());
+  {
+    auto db = engine::PrefDatabase::Open({.path = "store.sqlite"});
+    db->Obscured().SetInt("Coin", 1234);
+    ASSERT_TRUE(db->Obscured().Save());
+    db->Obscured().DeleteAll();
+    ASSERT_TRUE(db->Obscured().Save());
+    EXPECT_EQ(db->Backups().size(), 1u);
+  }
+  storetest::fs::current_path(before);
+  EXPECT_EQ(engine::ListBackups(path_).size(), 1u);
+}
+
 }  // namespace
