@@ -1,6 +1,8 @@
 #include "platform/store/store_backups.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,8 +54,29 @@ int NumberOf(const std::string& rest) {
 
 void Close(sqlite3* db) { sqlite3_close_v2(db); }
 
+// The backup is on the disk before its name says it is complete.
+bool SyncFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
 // A store given by a bare file name lives in the working directory.
 fs::path FolderOf(const fs::path& store) { return store.has_parent_path() ? store.parent_path() : fs::path("."); }
+
+// How many values the game had saved in a backup; -1 when it cannot be read.
+std::int64_t SavedRows(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::int64_t rows = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    SqlStatement st(db, std::string("SELECT count(*) FROM ") + kObscuredTable);
+    if (st.Step() == SQLITE_ROW) rows = st.ColumnInt64(0);
+  }
+  Close(db);
+  return rows;
+}
 
 }  // namespace
 
@@ -102,12 +125,19 @@ std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath
   const std::string partial = target + kUnfinished;
   sqlite3* out = nullptr;
   int rc = sqlite3_open_v2(partial.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Nobody reads the file before it is complete, so it needs no journal and no sync of its own
+  // along the way, only one sync once it is whole: a backup before a wipe stays inside a frame.
+  if (rc == SQLITE_OK) rc = ExecSql(out, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
   if (rc == SQLITE_OK) rc = CopyDatabase(db, out);
   // A plain rollback-journal file: the copy stands alone, with no log beside it.
   if (rc == SQLITE_OK) rc = ExecSql(out, "PRAGMA journal_mode = DELETE");
-  const std::string why = SqlError(out);
+  std::string why = SqlError(out);
   Close(out);
   std::error_code ec;
+  if (rc == SQLITE_OK && !SyncFile(partial)) {
+    rc = SQLITE_IOERR_FSYNC;
+    why = "it could not be synced to the disk";
+  }
   if (rc == SQLITE_OK) fs::rename(partial, target, ec);
   if (rc != SQLITE_OK || ec) {
     Log::Error("Preference store: could not write the backup " + target + " (" + (ec ? ec.message() : why) + ")");
@@ -130,7 +160,17 @@ void PruneBackups(const std::string& storePath, int keep) {
     if (at != std::string::npos) fs::remove(entry.path(), ec);
   }
   const std::vector<StoreBackup> all = ListBackups(storePath);
+  if (all.size() <= std::size_t(std::max(keep, 0))) return;
+  // Restarts during the tutorial wipe and back up a near-empty store each time; the copy of the
+  // longest game must not be pushed out by them.
+  std::size_t fullest = 0;
+  std::int64_t most = -1;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const std::int64_t rows = SavedRows(all[i].path);
+    if (rows > most) most = rows, fullest = i;
+  }
   for (std::size_t i = std::size_t(std::max(keep, 0)); i < all.size(); ++i) {
+    if (i == fullest) continue;
     std::error_code ec;
     fs::remove(all[i].path, ec);
     if (ec) Log::Warning("Preference store: could not remove the old backup " + all[i].path + ": " + ec.message());

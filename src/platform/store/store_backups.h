@@ -23,7 +23,8 @@ std::vector<StoreBackup> ListBackups(const std::string& storePath);
 // (after logging) when it could not be written, in which case no partial backup is left.
 std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath);
 
-// Deletes the oldest backups beyond the newest `keep`.
+// Deletes the oldest backups beyond the newest `keep`, except the one holding the most saved
+// values, which stays as one more.
 void PruneBackups(const std::string& storePath, int keep);
 
 // Whether `path` holds a sound store of ours; `why` says what is wrong when it does not.

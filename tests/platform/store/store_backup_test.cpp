@@ -152,6 +152,22 @@ TEST_F(StoreBackup, OnlyTheNewestFewAreKept) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(CoinsIn(backups[std::size_t(i)].path), 8 - i);
 }
 
+TEST_F(StoreBackup, RestartsInTheTutorialNeverPushOutTheLongestGame) {
+  auto db = Open();
+  for (int i = 0; i < 50; ++i) db->Obscured().SetInt("Food" + std::to_string(i), i);
+  db->Obscured().SetInt("Coin", 9000);
+  ASSERT_TRUE(db->Obscured().Save());
+  for (int start = 0; start < 8; ++start) {  // the wipe at each start, then a little play
+    db->Obscured().DeleteAll();
+    db->Obscured().SetInt("Coin", start);
+    ASSERT_TRUE(db->Obscured().Save());
+  }
+  const auto backups = db->Backups();
+  ASSERT_EQ(backups.size(), 6u) << "the newest five and the longest game";
+  EXPECT_EQ(CoinsIn(backups.back().path), 9000);
+  EXPECT_EQ(CoinsIn(backups.front().path), 6);
+}
+
 TEST_F(StoreBackup, AStoreNamedWithoutAFolderFindsItsBackups) {
   const storetest::fs::path before = storetest::fs::current_path();
   storetest::fs::current_path(dir_.Path());
