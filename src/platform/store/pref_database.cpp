@@ -113,6 +113,16 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const PrefDatabaseSettings& set
   const InstanceLock::State lock = self->lock_.TryAcquire(path + ".lock");
   std::string why;
   Outcome outcome = self->TryOpen(Access::ReadWrite, why);
+  if (outcome == Outcome::Damaged && lock == InstanceLock::State::TakenByOther) {
+    // The copy that has the file open goes on writing to it wherever it is moved; that copy
+    // deals with it, and this one touches nothing.
+    self->Close(true);
+    self->Block(Blocker::NoFile, kReasonOtherCopy);
+    Log::Error("Preference store: " + path + " looks unreadable (" + why +
+               ") while another copy of the game has it open; it is left alone and this copy runs with an "
+               "in-memory store, nothing is saved this run");
+    return self;
+  }
   if (outcome == Outcome::Damaged) {
     self->MoveAsideAndRestore(why);
     if (self->movedAsideTo_.empty()) return self;

@@ -124,4 +124,23 @@ TEST_F(UnwritableStore, SecondCopySaysSoAndNeverMixesIntoTheSave) {
   }
 }
 
+TEST_F(UnwritableStore, SecondCopyNeverMovesAsideAFileTheFirstHasOpen) {
+  SaveCoins(1234);
+  auto first = Open();
+  const std::vector<std::uint8_t> garbage(8192, 0x5a);
+  {
+    // What the second copy reads is damaged, while the first still has the file open.
+    std::vector<std::uint8_t> bytes = storetest::ReadBytes(path_);
+    storetest::WriteBytes(path_, garbage);
+    auto second = Open();
+    EXPECT_TRUE(second->MovedAsideTo().empty());
+    EXPECT_EQ(second->Status().reason, "another copy of the game is using this save");
+    EXPECT_EQ(storetest::ReadBytes(path_), garbage);
+    storetest::WriteBytes(path_, bytes);
+  }
+  for (const auto& entry : storetest::fs::directory_iterator(dir_.Path())) {
+    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+  }
+}
+
 }  // namespace
