@@ -138,12 +138,13 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const PrefDatabaseSettings& set
   }
   self->CheckWritable(lock);
   Log::Info("Preference store: opened " + path);
-  if (!self->status_.writable) {
-    Log::Error("Preference store: progress cannot be saved right now: " + self->status_.reason +
-               ". The saved progress is shown, and the changes of this run are kept and saved when "
-               "saving works again");
+  if (self->status_.writable) {
+    self->TakeBackupIfDue();
+    return self;
   }
-  if (self->status_.writable) self->TakeBackupIfDue();
+  Log::Error("Preference store: progress cannot be saved right now: " + self->status_.reason +
+             ". The saved progress is shown, and the changes of this run are kept and saved when "
+             "saving works again");
   return self;
 }
 
