@@ -6,12 +6,12 @@
 
 #include "app/dump.h"
 #include "app/excerpt.h"
+#include "app/store_banner.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
 #include "platform/scene/ui/canvas.h"
 #include "platform/store/pref_database.h"
-#include "platform/store/store_path.h"
 
 namespace app {
 
@@ -54,15 +54,13 @@ LayoutRect LayoutRectOf(engine::Engine& eng, engine::Object& o) {
 }  // namespace
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err), clock_(options_.clock.value_or(engine::RealClock().Now())) {
-  bootLog_.SetEcho(true, engine::LogLevel::Warning);
-  previousLog_ = engine::Log::Exchange(&bootLog_);
-}
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      clock_(options_.clock.value_or(engine::RealClock().Now())),
+      store_(options_.storePath) {}
 
-Driver::~Driver() {
-  EndGame(true);
-  engine::Log::SetCurrent(previousLog_);
-}
+Driver::~Driver() { EndGame(true); }
 
 int Driver::Run(std::istream& in) {
   std::string line;
@@ -89,28 +87,20 @@ std::optional<int> Driver::Fail(int line, const std::string& message, int status
   return status;
 }
 
-bool Driver::EnsureStores() {
-  if (db_) return true;
-  std::string path = options_.storePath.empty() ? engine::DefaultStorePath() : options_.storePath;
-  engine::PrefDatabaseSettings settings;
-  settings.path = path;
-  db_ = engine::PrefDatabase::Open(settings);
-  return db_ != nullptr;
-}
-
 bool Driver::EnsureBooted(int line) {
   if (game_) return true;
-  if (!EnsureStores()) return false;
+  engine::PrefDatabase& db = store_.Open();
   audio_ = std::make_unique<engine::SilentAudioDevice>();
   engine::EngineSettings settings;
   if (options_.seed) settings.seed = *options_.seed;
-  engine::EngineServices services{&clock_, &db_->Obscured(), &db_->Plain(), audio_.get()};
+  engine::EngineServices services{&clock_, &db.Obscured(), &db.Plain(), audio_.get()};
   game_ = std::make_unique<Game>(settings, services);
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
   if (!game_->Boot(scene)) {
     err_ << "script:" << line << ": cannot start: scene " << scene << " did not load\n";
     return false;
   }
+  AddStoreBanner(game_->engine(), db.Notice());
   return true;
 }
 
@@ -118,12 +108,7 @@ void Driver::EndGame(bool save) {
   screenshots_.reset();
   game_.reset();
   audio_.reset();
-  // The game's stores are the database's, so one save after the game is gone keeps all it wrote.
-  if (save && db_) {
-    db_->Obscured().Save();
-    db_->Plain().Save();
-  }
-  db_.reset();
+  store_.Close(save);
 }
 
 void Driver::Frame() {
@@ -204,9 +189,8 @@ std::optional<int> Driver::Execute(const Command& c) {
 }
 
 std::optional<int> Driver::Store(const Command& c) {
-  if (!EnsureStores()) return Fail(c.line, "store: cannot open the store");
   // Before boot the database's own store is used; after boot the game's (the same object).
-  engine::PrefStore& s = db_->Obscured();
+  engine::PrefStore& s = store_.Open().Obscured();
   if (c.kind == CommandKind::StoreGet) {
     out_ << c.text << " = ";
     switch (s.TypeOf(c.text)) {

@@ -9,12 +9,12 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/store_session.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 
 namespace engine {
 class OffscreenRenderer;
-class PrefDatabase;
 class SilentAudioDevice;
 }  // namespace engine
 
@@ -36,7 +36,6 @@ class Driver {
   Game* game() { return game_.get(); }
 
  private:
-  bool EnsureStores();
   bool EnsureBooted(int line);
   void EndGame(bool save);
   void Frame();
@@ -52,10 +51,7 @@ class Driver {
   std::ostream& out_;
   std::ostream& err_;
   engine::FakeClock clock_;
-  // Collects what happens before the game starts (opening the store) and echoes it.
-  engine::Log bootLog_;
-  engine::Log* previousLog_ = nullptr;
-  std::unique_ptr<engine::PrefDatabase> db_;
+  StoreSession store_;
   std::unique_ptr<engine::SilentAudioDevice> audio_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<engine::OffscreenRenderer> screenshots_;

@@ -27,6 +27,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["clock"] = engine::DateTime::Format(eng.clock().Now());
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
+  const engine::StoreStatus store = eng.obscuredStore().Status();
+  d["store"] = {{"writable", store.writable}, {"reason", store.reason}};
   d["sounds"] = eng.audio().StartedLog();
   // Each line with its level apart, so a reader can pick warnings out from the game's ordinary
   // progress lines, some of which it writes at error level ("New Day").

@@ -6,6 +6,7 @@
 #include "app/driver.h"
 #include "app/excerpt.h"
 #include "app/options.h"
+#include "app/restore_backup.h"
 #include "app/window_main.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  if (options->restoreBackup) return app::RestoreBackupCommand(*options, std::cout, std::cerr);
   if (!options->headless) return app::RunWindow(*options, started);
 
   app::Driver driver(*options, std::cout, std::cerr);

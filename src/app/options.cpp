@@ -13,7 +13,8 @@ namespace app {
 const char* UsageText() {
   return "usage: purrloft [--scene NAME] [--frames N] [--store FILE]\n"
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
-         "                [--script FILE|-]\n";
+         "                [--script FILE|-]\n"
+         "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
 
 namespace {
@@ -88,6 +89,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.scene = v;
       if (!IsSceneName(o.scene)) {
         error = "--scene: not a scene name (letters, digits, _ and -): " + Excerpt(o.scene);
+        return std::nullopt;
+      }
+    } else if (a == "--restore-backup") {
+      o.restoreBackup = true;
+      // The number is optional: without one the backups are listed.
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) continue;
+      const char* v = argv[++i];
+      auto [p, ec] = std::from_chars(v, v + std::strlen(v), o.backupNumber);
+      if (ec != std::errc() || *p || o.backupNumber <= 0) {
+        error = std::string("--restore-backup: not a backup number: ") + v;
         return std::nullopt;
       }
     } else if (a == "--frames") {

@@ -16,6 +16,8 @@ struct Options {
   std::string script;                   // file, or "-" for standard input
   std::string scene;                    // open this scene directly instead of booting
   int frames = 0;                       // window: run this many frames unpaced, then report
+  bool restoreBackup = false;           // list the store's backups, or bring one back
+  int backupNumber = 0;                 // with restoreBackup: 1 = the newest; 0 lists them
   bool help = false;
 };
 

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/store_banner.h"
+#include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/render/window_backend.h"
-#include "platform/store/pref_database.h"
-#include "platform/store/store_path.h"
 
 namespace app {
 
@@ -16,13 +16,8 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     std::cerr << "purrloft: no display found; run `purrloft --headless --script -` to play without one\n";
     return 1;
   }
-  engine::Log bootLog;
-  bootLog.SetEcho(true, engine::LogLevel::Warning);
-  engine::Log* previous = engine::Log::Exchange(&bootLog);
-
-  engine::PrefDatabaseSettings storeSettings;
-  storeSettings.path = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
-  auto db = engine::PrefDatabase::Open(storeSettings);
+  StoreSession store(options.storePath);
+  engine::PrefDatabase& db = store.Open();
   engine::RealClock clock;
   engine::SdlAudioDevice audio;
 
@@ -31,11 +26,12 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   if (options.seed) settings.seed = *options.seed;
   int status = 1;
   {
-    Game game(settings, {&clock, &db->Obscured(), &db->Plain(), &audio});
+    Game game(settings, {&clock, &db.Obscured(), &db.Plain(), &audio});
     std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     auto window = engine::WindowBackend::Create(game.engine());
     if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
     if (window && game.Boot(scene)) {
+      AddStoreBanner(game.engine(), db.Notice());
       engine::RunOptions run;
       run.frames = options.frames;
       run.processStart = processStart;
@@ -43,11 +39,9 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     } else if (window) {
       std::cerr << "purrloft: scene " << scene << " did not load\n";
     }
-    // What the game flagged without flushing reaches the disk as the player leaves.
-    game.engine().obscuredStore().Save();
-    game.engine().plainStore().Save();
   }
-  engine::Log::SetCurrent(previous);
+  // What the game flagged without flushing reaches the disk as the player leaves.
+  store.Close(true);
   return status;
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> ProgressKeysPresent(SavedValues& prefs) {
   return keys;
 }
 
-void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutorial, const Callback<>& beforeWipe) {
+void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutorial) {
   if (skipTutorial) progress.SetIsTutorial(false);
   TutorialMark mark = ReadMark(prefs);
   if (mark == TutorialMark::Done) return;
@@ -45,7 +45,6 @@ void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutor
     }
   }
   // The player is in the tutorial (or has never started): begin from an empty store.
-  Invoke(beforeWipe);
   prefs.DeleteAll();
   // From now on the mark tells a running tutorial from a lost mark.
   progress.SetIsTutorial(true);

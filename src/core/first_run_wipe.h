@@ -9,13 +9,12 @@
 
 #include "core/saved_progress.h"
 #include "core/saved_values.h"
-#include "framework/callback.h"
 
 // The saved keys that show real progress: coins, gems, level, experience, the best jumping
 // score, the food stock, the wardrobe and the bought teeth designs. (Need moments, the day's
 // chores and settings do not: they are rebuilt at once or fall back on their own.)
 std::vector<std::string> ProgressKeysPresent(SavedValues& prefs);
 
-// Runs the wipe as a start of the game does. `skipTutorial` marks the tutorial done first;
-// `beforeWipe` runs just before anything is deleted.
-void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutorial, const Callback<>& beforeWipe);
+// Runs the wipe as a start of the game does. `skipTutorial` marks the tutorial done first.
+// (The store keeps a backup of what a wipe deletes when it saves it.)
+void RunFirstRunWipe(SavedValues& prefs, SavedProgress& progress, bool skipTutorial);

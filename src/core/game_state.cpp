@@ -75,7 +75,7 @@ void GameState::CheckCatalogues(GameCatalogues& c) {
 }
 
 void GameState::FirstRunWipe(const GameStateOptions& options) {
-  RunFirstRunWipe(prefs_, progress_, options.skipTutorial, options.beforeWipe);
+  RunFirstRunWipe(prefs_, progress_, options.skipTutorial);
 }
 
 void GameState::RepairProgress() {

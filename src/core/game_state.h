@@ -38,9 +38,6 @@ struct GameStateOptions {
   std::string appId = PURR_APP_ID;
   // The developer switch that marks the tutorial done before the first-run wipe.
   bool skipTutorial = false;
-  // Called just before the first-run wipe empties the store: the one place where the store layer
-  // can keep a copy of what is about to go.
-  Callback<> beforeWipe;
 };
 
 class GameState {

@@ -8,36 +8,7 @@
 #include "core/game_manager.h"
 #include "core/my_pref.h"
 #include "platform/engine/engine.h"
-#include "platform/store/pref_map.h"
-
-// Like the device store: writes are seen at once but reach the disk only with Save().
-class FlushTrackingStore final : public engine::PrefStore {
- public:
-  bool HasKey(std::string_view key) const override { return live_.Has(key); }
-  int GetInt(std::string_view key, int d) const override { return live_.GetInt(key, d); }
-  float GetFloat(std::string_view key, float d) const override { return live_.GetFloat(key, d); }
-  std::string GetString(std::string_view key, std::string_view d) const override { return live_.GetString(key, d); }
-  void SetInt(std::string_view key, int v) override { live_.Set(key, v); }
-  void SetFloat(std::string_view key, float v) override { live_.Set(key, v); }
-  void SetString(std::string_view key, std::string_view v) override { live_.Set(key, std::string(v)); }
-  void DeleteKey(std::string_view key) override { live_.Erase(key); }
-  void DeleteAll() override { live_.Clear(); }
-  bool Save() override {
-    disk_ = live_;
-    ++saves_;
-    return true;
-  }
-
-  const engine::PrefMap& disk() const { return disk_; }
-  const engine::PrefMap& live() const { return live_; }
-  int saves() const { return saves_; }
-  // What the next start sees after a crash: only what was saved.
-  void LoseUnsaved() { live_ = disk_; }
-
- private:
-  engine::PrefMap live_, disk_;
-  int saves_ = 0;
-};
+#include "platform/store/memory_pref_store.h"
 
 // Catalogues small enough to reason about in a test.
 struct TestData {
@@ -98,7 +69,8 @@ class CoreGame {
   }
 
   engine::FakeClock clock;
-  FlushTrackingStore store;
-  FlushTrackingStore plain;
+  // Like the device store: writes are seen at once but reach Saved() only with Save().
+  engine::MemoryPrefStore store;
+  engine::MemoryPrefStore plain;
   std::unique_ptr<engine::Engine> eng;
 };

@@ -42,12 +42,12 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
   const Read progress{321, 7, 1, 4, 2, 12};
   struct Case {
     const char* key;
-    std::function<void(FlushTrackingStore&, const std::string&)> damage;
+    std::function<void(engine::MemoryPrefStore&, const std::string&)> damage;
     std::function<void(Read&)> safe;  // what changes from `progress`
   };
-  auto str = [](const char* v) { return [v](FlushTrackingStore& s, const std::string& k) { s.SetString(k, v); }; };
-  auto flt = [](float v) { return [v](FlushTrackingStore& s, const std::string& k) { s.SetFloat(k, v); }; };
-  auto num = [](int v) { return [v](FlushTrackingStore& s, const std::string& k) { s.SetInt(k, v); }; };
+  auto str = [](const char* v) { return [v](engine::MemoryPrefStore& s, const std::string& k) { s.SetString(k, v); }; };
+  auto flt = [](float v) { return [v](engine::MemoryPrefStore& s, const std::string& k) { s.SetFloat(k, v); }; };
+  auto num = [](int v) { return [v](engine::MemoryPrefStore& s, const std::string& k) { s.SetInt(k, v); }; };
   const Case cases[] = {
       {"Coin", str("1234"), [](Read& r) { r.coin = 450; }},
       {"Coin", flt(1234.0f), [](Read& r) { r.coin = 450; }},
@@ -65,7 +65,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
   for (const auto& c : cases) {
     engine::Log log;
     engine::Log* previous = engine::Log::Exchange(&log);
-    FlushTrackingStore store;
+    engine::MemoryPrefStore store;
     engine::FakeClock clock(kNow);
     SavedValues prefs(store, PURR_APP_ID);
     prefs.SetInt("Tutorial", 0);
@@ -99,7 +99,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
 }
 
 TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   engine::FakeClock clock(kNow);
   SavedValues prefs(store, PURR_APP_ID);
   prefs.SetInt("Tutorial", 0);
@@ -129,7 +129,7 @@ TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
 }
 
 TEST(DamagedValues, BalancesNeverGoBelowZero) {
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   engine::FakeClock clock(kNow);
   GameState state(store, clock, Small());
   state.Wallet().Set(LockedType::Coin, 10);

@@ -31,47 +31,41 @@ bool Logged(const engine::Log& log, const std::string& part) {
 TEST(FirstRunWipe, DamagedOrMissingMarkNextToProgressKeepsEverything) {
   struct Case {
     const char* what;
-    std::function<void(FlushTrackingStore&)> mark;
-    std::function<void(FlushTrackingStore&)> progress;
+    std::function<void(engine::MemoryPrefStore&)> mark;
+    std::function<void(engine::MemoryPrefStore&)> progress;
     bool wiped;
   };
-  auto coinsAndLevel = [](FlushTrackingStore& s) {
+  auto coinsAndLevel = [](engine::MemoryPrefStore& s) {
     s.SetInt(Key("Coin"), 1234);
     s.SetInt(Key("Level"), 2);
   };
-  auto onlyNeeds = [](FlushTrackingStore& s) {
+  auto onlyNeeds = [](engine::MemoryPrefStore& s) {
     s.SetString(Key("State_Satiety"), "639079488000000000");
     s.SetInt(Key("KEY_SOUND"), 0);
   };
-  auto none = [](FlushTrackingStore&) {};
+  auto none = [](engine::MemoryPrefStore&) {};
   const Case cases[] = {
-      {"mark holds a string", [](FlushTrackingStore& s) { s.SetString(Key("Tutorial"), "done"); }, coinsAndLevel, false},
-      {"mark holds a float", [](FlushTrackingStore& s) { s.SetFloat(Key("Tutorial"), 0.0f); }, coinsAndLevel, false},
+      {"mark holds a string", [](engine::MemoryPrefStore& s) { s.SetString(Key("Tutorial"), "done"); }, coinsAndLevel, false},
+      {"mark holds a float", [](engine::MemoryPrefStore& s) { s.SetFloat(Key("Tutorial"), 0.0f); }, coinsAndLevel, false},
       {"mark row gone", none, coinsAndLevel, false},
-      {"mark gone, only the food stock", none, [](FlushTrackingStore& s) { s.SetInt(Key("Food_Apple"), 0); }, false},
-      {"mark gone, only the wardrobe", none, [](FlushTrackingStore& s) { s.SetString(Key("Fashion"), "{}"); }, false},
-      {"tutorial really running", [](FlushTrackingStore& s) { s.SetInt(Key("Tutorial"), 1); }, coinsAndLevel, true},
+      {"mark gone, only the food stock", none, [](engine::MemoryPrefStore& s) { s.SetInt(Key("Food_Apple"), 0); }, false},
+      {"mark gone, only the wardrobe", none, [](engine::MemoryPrefStore& s) { s.SetString(Key("Fashion"), "{}"); }, false},
+      {"tutorial really running", [](engine::MemoryPrefStore& s) { s.SetInt(Key("Tutorial"), 1); }, coinsAndLevel, true},
       {"mark gone, nothing earned yet", none, onlyNeeds, true},
-      {"mark damaged, nothing earned yet", [](FlushTrackingStore& s) { s.SetString(Key("Tutorial"), "x"); }, onlyNeeds, true},
+      {"mark damaged, nothing earned yet", [](engine::MemoryPrefStore& s) { s.SetString(Key("Tutorial"), "x"); }, onlyNeeds, true},
       {"fresh install", none, none, true},
   };
   for (const auto& c : cases) {
     engine::Log log;
     engine::Log* previous = engine::Log::Exchange(&log);
-    FlushTrackingStore store;
+    engine::MemoryPrefStore store;
     engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
     c.mark(store);
     c.progress(store);
     bool hadCoin = store.HasKey(Key("Coin"));
-    engine::PrefMap before = store.live();
-    int backups = 0;
-    GameStateOptions options;
-    options.beforeWipe = [&] {
-      ++backups;
-      EXPECT_EQ(store.live().Size(), before.Size()) << c.what << ": the backup sees everything still there";
-    };
+    engine::PrefMap before = store.Values();
     {
-      GameState state(store, clock, Small(), options);
+      GameState state(store, clock, Small());
       if (hadCoin) {
         EXPECT_EQ(state.Wallet().Balance(LockedType::Coin), c.wiped ? 450 : 1234) << c.what;
         EXPECT_EQ(state.Progress().Level(), c.wiped ? 0 : 2) << c.what;
@@ -79,12 +73,11 @@ TEST(FirstRunWipe, DamagedOrMissingMarkNextToProgressKeepsEverything) {
       // Kept means every value as it was; wiped means none of them survives as it was.
       for (const auto& [key, value] : before.All()) {
         if (key == Key("Tutorial")) continue;
-        const engine::PrefValue* now = store.live().Find(key);
+        const engine::PrefValue* now = store.Values().Find(key);
         EXPECT_EQ(now && *now == value, !c.wiped) << c.what << ": " << key;
       }
-      EXPECT_EQ(backups, c.wiped ? 1 : 0) << c.what;
       // The mark now says plainly where the player is, and it is on the disk.
-      EXPECT_EQ(store.disk().GetInt(Key("Tutorial"), -1), c.wiped ? 1 : 0) << c.what;
+      EXPECT_EQ(store.Saved().GetInt(Key("Tutorial"), -1), c.wiped ? 1 : 0) << c.what;
       EXPECT_EQ(Logged(log, "Saved Tutorial is"), !c.wiped) << c.what;
     }
     engine::Log::SetCurrent(previous);
@@ -92,7 +85,7 @@ TEST(FirstRunWipe, DamagedOrMissingMarkNextToProgressKeepsEverything) {
 }
 
 TEST(FirstRunWipe, ThePlayerInTheTutorialStartsAgainAtEveryStart) {
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   {
     GameState state(store, clock, Small());
@@ -105,7 +98,7 @@ TEST(FirstRunWipe, ThePlayerInTheTutorialStartsAgainAtEveryStart) {
 }
 
 TEST(FirstRunWipe, ProgressKeysAreTheThingsAPlayerEarns) {
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   SavedValues prefs(store, kApp);
   EXPECT_TRUE(ProgressKeysPresent(prefs).empty());
   for (const char* k : {"State_Feeling", "State_Reset", "Sick", "KEY_MUSIC", "KEY_LANGUAGE"}) prefs.SetInt(k, 0);

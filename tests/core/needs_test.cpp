@@ -44,7 +44,7 @@ TEST_F(NeedsTest, NewCatStartsHungryUnhappyDirtyAndHalfAsleep) {
   EXPECT_FLOAT_EQ(gm.Current(StateType::Dirty), 0);
   EXPECT_NEAR(gm.Current(StateType::Alertness), 30, 1e-4);
   for (const char* k : {"State_Feeling", "State_Satiety", "State_Dirty", "State_Alertness", "State_Reset"})
-    EXPECT_TRUE(game.store.disk().Has(game.Raw(k))) << k;
+    EXPECT_TRUE(game.store.Saved().Has(game.Raw(k))) << k;
   EXPECT_TRUE(gm.IsSick() && gm.IsPee() && gm.IsHand());
 }
 
@@ -132,7 +132,8 @@ TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
   };
   for (const auto& c : cases) {
     game.Quit();
-    game.store = FlushTrackingStore();
+    game.store.DeleteAll();  // a fresh store, saved and unsaved
+    game.store.Save();
     GameManager& gm = BootKept();
     gm.Addition(c.type, c.start - gm.Current(c.type));  // bring the need to its start value
     std::vector<float> earned;
@@ -140,7 +141,7 @@ TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
     Listener l;
     gm.SetHomeEvent(c.type, l.fn());
     l.calls.clear();
-    int saves = game.store.saves();
+    int saves = game.store.SaveCount();
 
     gm.Addition(c.type, c.count);
     EXPECT_NEAR(gm.Current(c.type), c.expected, 1e-4) << c.what;
@@ -152,7 +153,7 @@ TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
     ASSERT_EQ(l.calls.size(), 1u) << c.what;
     EXPECT_NEAR(l.calls[0].first, c.expected / 100, 1e-6) << c.what;
     EXPECT_FALSE(l.calls[0].second) << c.what;
-    EXPECT_EQ(game.store.saves() - saves, 1) << c.what;
+    EXPECT_EQ(game.store.SaveCount() - saves, 1) << c.what;
 
     // The saved moment gives the same value at the next start.
     std::string saved = game.String(NeedsModel::SavedKey(c.type));
@@ -168,11 +169,11 @@ TEST_F(NeedsTest, AdditionOfNothingDoesNothing) {
   l.calls.clear();
   bool earned = false;
   gm.SetProfileEvent([&](float) { earned = true; });
-  int saves = game.store.saves();
+  int saves = game.store.SaveCount();
   gm.Addition(StateType::Satiety, 0);
   EXPECT_TRUE(l.calls.empty());
   EXPECT_FALSE(earned);
-  EXPECT_EQ(game.store.saves(), saves);
+  EXPECT_EQ(game.store.SaveCount(), saves);
 }
 
 TEST_F(NeedsTest, ExperienceGoesToTheProfileOrElseStraightToTheLevel) {
@@ -199,7 +200,8 @@ TEST_F(NeedsTest, ListenersHearDecayOnlyWhenTheShownNumberChanges) {
                         {46.5, 46.4, false}, {47.5, 47.4, true},  {1.0, -5.0, true}};
   for (const auto& c : cases) {
     game.Quit();
-    game.store = FlushTrackingStore();
+    game.store.DeleteAll();  // a fresh store, saved and unsaved
+    game.store.Save();
     game.PutInt("Tutorial", 0);
     SaveNeed("Dirty", 100 - c.from);
     GameManager& gm = game.Boot([](GameManager& m) { CoreGame::SmallData(m, 1.0f); });

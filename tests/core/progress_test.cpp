@@ -30,7 +30,7 @@ TEST_F(ProgressTest, CollectExpRaisesOneLevelAndPaysItsReward) {
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 20);
   EXPECT_TRUE(GameManager::LevelUp);
   EXPECT_EQ(GameUtils::Coin(), 120);  // the reward of level 1, the level reached
-  EXPECT_TRUE(game.store.disk().Has(game.Raw("Coin")));
+  EXPECT_TRUE(game.store.Saved().Has(game.Raw("Coin")));
 }
 
 TEST_F(ProgressTest, SurplusWaitsForTheNextCall) {

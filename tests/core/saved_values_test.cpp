@@ -10,7 +10,7 @@ class SavedValues : public ::testing::Test {
  protected:
   SavedValues() : state(store, clock, {}) {}
   void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
   GameState state;
 };
@@ -37,15 +37,15 @@ TEST_F(SavedValues, NumberAndTextWritesFlushButBoolsAndDeletesWait) {
       {"Delete", [] { MyPref::Delete("A"); }, false},
   };
   for (const auto& c : cases) {
-    int before = store.saves();
+    int before = store.SaveCount();
     c.write();
-    EXPECT_EQ(store.saves() - before, c.flushes ? 1 : 0) << c.what;
+    EXPECT_EQ(store.SaveCount() - before, c.flushes ? 1 : 0) << c.what;
   }
   // The waiting bool reaches the disk with the next flushing write.
-  EXPECT_FALSE(store.disk().Has("com.purrloft.petD"));
+  EXPECT_FALSE(store.Saved().Has("com.purrloft.petD"));
   MyPref::SetInt("E", 2);
-  EXPECT_TRUE(store.disk().Has("com.purrloft.petD"));
-  EXPECT_FALSE(store.disk().Has("com.purrloft.petA"));
+  EXPECT_TRUE(store.Saved().Has("com.purrloft.petD"));
+  EXPECT_FALSE(store.Saved().Has("com.purrloft.petA"));
 }
 
 TEST_F(SavedValues, BoolsThatCarryProgressReachTheDiskAtOnce) {
@@ -61,7 +61,7 @@ TEST_F(SavedValues, BoolsThatCarryProgressReachTheDiskAtOnce) {
   };
   for (const auto& c : cases) {
     c.write();
-    EXPECT_EQ(store.disk().GetInt(MyPref::StoredKey(c.key), -1), 0) << c.key;
+    EXPECT_EQ(store.Saved().GetInt(MyPref::StoredKey(c.key), -1), 0) << c.key;
   }
 }
 

@@ -27,10 +27,10 @@ TEST(FoodStockGame, BuyingAndEatingSaveAtOnce) {
   GameManager& gm = game.Boot();
   Food& apple = *gm.GetFood(FoodType::Apple);
   gm.BuyFood(apple, 1);
-  EXPECT_EQ(game.store.disk().GetInt(game.Raw("Food_Apple"), -1), 1);
+  EXPECT_EQ(game.store.Saved().GetInt(game.Raw("Food_Apple"), -1), 1);
   EXPECT_EQ(gm.TotalExistFood(), 3);
   gm.UseFood(apple, 1);
-  EXPECT_EQ(game.store.disk().GetInt(game.Raw("Food_Apple"), -1), 0);
+  EXPECT_EQ(game.store.Saved().GetInt(game.Raw("Food_Apple"), -1), 0);
   EXPECT_EQ(gm.TotalExistFood(), 2);
 
   gm.BuyFood(*gm.GetFood(FoodType::FiredChicken), 3);
@@ -69,7 +69,7 @@ TEST(WardrobeGame, BuyingAndWearingAnItemIsSavedAsJson) {
 
   gm.FashionUnlock("Hat", "Beret");
   gm.FashionUsing("Hat", "Beret");
-  auto saved = engine::Json::parse(game.store.disk().GetString(game.Raw("Fashion"), "{}"));
+  auto saved = engine::Json::parse(game.store.Saved().GetString(game.Raw("Fashion"), "{}"));
   EXPECT_EQ(saved.dump(), R"({"fashionUnlocked":["Hat/Beret"],"fashionSkin":["Body/Body","Hat/Beret"],)"
                           R"("fashionUsing":["Hat/Beret"],"fashionClicked":[]})");
 

@@ -15,7 +15,7 @@ class WalletTest : public ::testing::Test {
   WalletTest() : prefs(store, "app."), wallet(prefs) {
     sub = wallet.Changed().Listen([this](LockedType t, int v) { heard.emplace_back(t, v); });
   }
-  FlushTrackingStore store;
+  engine::MemoryPrefStore store;
   SavedValues prefs;
   Wallet wallet;
   std::vector<std::pair<LockedType, int>> heard;
@@ -26,8 +26,8 @@ TEST_F(WalletTest, EveryChangeIsSavedThenAnnounced) {
   wallet.Set(LockedType::Coin, 100);
   wallet.Add(LockedType::Gem, 7);
   EXPECT_TRUE(wallet.TryCharge(LockedType::Coin, 40));
-  EXPECT_EQ(store.disk().GetInt("app.Coin", -1), 60);
-  EXPECT_EQ(store.disk().GetInt("app.Gem", -1), 7);
+  EXPECT_EQ(store.Saved().GetInt("app.Coin", -1), 60);
+  EXPECT_EQ(store.Saved().GetInt("app.Gem", -1), 7);
   using P = std::pair<LockedType, int>;
   EXPECT_EQ(heard, (std::vector<P>{{LockedType::Coin, 100}, {LockedType::Gem, 7}, {LockedType::Coin, 60}}));
 }

@@ -34,7 +34,7 @@ bool NameFree(const std::string& stem) {
 
 }  // namespace
 
-std::string CorruptStampNow() {
+std::string StampNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

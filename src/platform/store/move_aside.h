@@ -9,7 +9,7 @@
 namespace engine {
 
 // The stamp for now in local time, "YYYYMMDD-HHMMSS".
-std::string CorruptStampNow();
+std::string StampNow();
 
 // Renames `path` and its side files; returns the new name of the main file, or nullopt
 // (after logging) when it could not be moved, in which case every file is where it was.

@@ -1,17 +1,24 @@
 #pragma once
 // The game's preference database: one SQLite file holding two stores, the obscured store for
 // everything the game saves and the plain store for values other services read in clear (the
-// consent strings). Open() never fails: a damaged file is moved aside and a fresh one started;
-// a file that cannot be opened at all leaves both stores running in memory for this run.
-// Changes not yet saved are dropped when the database is destroyed.
+// consent strings). Open() never fails: a damaged file is moved aside and the newest sound
+// backup brought back (or a fresh store started); a file that can be read but not written is
+// shown read-only; a file that cannot be opened at all leaves both stores running in memory.
+// Nothing saved is ever wiped without a backup. Changes not yet saved are dropped when the
+// database is destroyed, with an error line when there were any.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/store/buffered_pref_store.h"
+#include "platform/store/instance_lock.h"
+#include "platform/store/map_pref_store.h"
 #include "platform/store/obscured_table.h"
 #include "platform/store/plain_table.h"
+#include "platform/store/store_backups.h"
+#include "platform/store/store_status.h"
 
 namespace engine {
 
@@ -23,6 +30,13 @@ struct PrefDatabaseSettings {
   std::string obscureKey = "Purrloft/pref-store/obscure/v1:7f3c9a41e2d86b05";
   // How long a statement waits for another connection's lock, in milliseconds (>= 0).
   int busyTimeoutMs = 2000;
+  // The largest the file may grow, in pages of 4 KiB (>= 0; 0 is no limit beyond the disk's).
+  // A save that would pass it fails as on a full disk, for storage with a small quota.
+  int maxPageCount = 0;
+  // How many backups are kept beside the file (>= 1); the oldest beyond it are deleted.
+  int backupsKept = 5;
+  // A backup is taken when the database opens and the newest is older than this (>= 0).
+  std::int64_t backupEverySeconds = 24 * 60 * 60;
 };
 
 // The defaults, for code that prefers to start from a named call.
@@ -43,23 +57,77 @@ class PrefDatabase {
   const std::string& Path() const { return settings_.path; }
   // Where a damaged file found at open was moved, or empty.
   const std::string& MovedAsideTo() const { return movedAsideTo_; }
+  // Whether saves reach the file right now, and why not.
+  const StoreStatus& Status() const { return status_; }
+  // A few words for the player about what happened at open (a backup brought back), or empty.
+  const std::string& Notice() const { return notice_; }
+
+  std::vector<StoreBackup> Backups() const { return ListBackups(settings_.path); }
+  // Copies the file into a new backup now; false (after logging) when it could not be made.
+  bool TakeBackup();
+  // Brings back the progress of a backup, after copying the current progress into a backup of
+  // its own; false (after logging) when the backup is not sound or the file cannot be written.
+  bool RestoreBackup(const std::string& backupPath);
 
  private:
   enum class Outcome { Ok, Damaged, Failed };
+  enum class Access { ReadWrite, ReadOnly };
+  // What stops saves, which decides how a later save tries again.
+  enum class Blocker { None, NoFile, ReadOnly, OtherCopy, Forked, WriteFailed };
+
+  // Saves one table's changes through this database.
+  class TableStep final : public PrefSaveStep {
+   public:
+    TableStep(PrefDatabase& db, const PrefTable& table) : db_(db), table_(table) {}
+    bool Write(const PrefChanges& changes) override { return db_.Write(table_, changes); }
+    StoreStatus Status() const override { return db_.status_; }
+
+   private:
+    PrefDatabase& db_;
+    const PrefTable& table_;
+  };
 
   explicit PrefDatabase(PrefDatabaseSettings settings);
-  Outcome TryOpen(std::string& why);
+  Outcome TryOpen(Access access, std::string& why);
+  int OpenConnection(Access access);
   Outcome Fail(int rc, std::string& why);
+  Outcome OpenReadOnlyIfItExists();
+  void MoveAsideAndRestore(const std::string& why);
+  bool RestoreNewestSoundBackup(const std::string& path);
+  void CheckWritable(InstanceLock::State lock);
+  void TakeBackupIfDue();
+  bool HasRows(const char* table);
   // `leaveFileAsIs` skips the checkpoint on close so a damaged file keeps its exact bytes.
   void Close(bool leaveFileAsIs);
+  bool Reload();
+
+  // Saving (pref_database_write.cpp).
+  bool Write(const PrefTable& table, const PrefChanges& changes);
+  bool TryAgain();
+  bool ReopenWritable();
+  void Block(Blocker blocker, std::string reason);
+  void Unblock();
+  std::int64_t DataVersion();
 
   PrefDatabaseSettings settings_;
   sqlite3* db_ = nullptr;
+  // The connection reads a file it cannot see being changed, so it can never become writable.
+  bool immutable_ = false;
+  InstanceLock lock_;
   ObscuredTable obscuredTable_;
   PlainTable plainTable_;
-  BufferedPrefStore obscuredStore_{obscuredTable_};
-  BufferedPrefStore plainStore_{plainTable_};
+  TableStep obscuredStep_{*this, obscuredTable_};
+  TableStep plainStep_{*this, plainTable_};
+  MapPrefStore obscuredStore_{&obscuredStep_};
+  MapPrefStore plainStore_{&plainStep_};
   std::string movedAsideTo_;
+  std::string notice_;
+  StoreStatus status_;
+  Blocker blocker_ = Blocker::None;
+  // What the file held when this run read it: a change by anyone else shows as a new value.
+  std::int64_t dataVersion_ = 0;
+  bool warnedMemoryOnly_ = false;
+  bool warnedBlocked_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/store_status.h"
+
 namespace engine {
 
 enum class PrefType { None, Int, Float, String };
@@ -25,6 +27,8 @@ class PrefStore {
 
   // Makes every change since the last Save durable; returns false (after logging) on failure.
   virtual bool Save() = 0;
+  // Whether saves reach the disk right now; a store that keeps nothing on disk is always fine.
+  virtual StoreStatus Status() const { return {}; }
 
   // Which type the key holds. A typed read answers its default for another type, so two
   // different defaults coming back equal means the value is stored as that type.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/store/pref_database.h"
@@ -74,6 +75,35 @@ TEST(PrefDatabaseKill, KillAfterSomeSavesKeepsEachOfThem) {
   EXPECT_EQ(IntegrityOf(path), "ok");
 }
 
+// Runs `save(db, i)` for i = 0, 1, ... in a child that reports each finished save, and kills it
+// at an arbitrary moment after `reports` reports, often inside a Save. Returns the last save
+// the child reported.
+int KillDuringSaves(const std::string& path, int reports,
+                    const std::function<bool(engine::PrefDatabase&, int)>& save) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  EXPECT_NE(pid, -1);
+  if (pid == 0) {
+    close(fds[0]);
+    auto db = OpenAt(path);
+    if (!db->Persistent()) _exit(3);
+    for (int i = 0; i < 100000; ++i) {
+      if (!save(*db, i)) _exit(4);
+      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(5);
+    }
+    _exit(6);
+  }
+  close(fds[1]);
+  int last = -1, got = 0, step;
+  while (got < reports && read(fds[0], &step, sizeof step) == sizeof step) last = step, ++got;
+  kill(pid, SIGKILL);
+  ExpectKilled(pid);
+  while (read(fds[0], &step, sizeof step) == sizeof step) last = step;
+  close(fds[0]);
+  return last;
+}
+
 // The parent kills the child at an arbitrary moment of a save loop, often inside a Save. The
 // file must then hold exactly the state of one completed Save, at least the last one reported.
 TEST(PrefDatabaseKill, KillDuringSavesLeavesTheLastCompletedSave) {
@@ -82,29 +112,11 @@ TEST(PrefDatabaseKill, KillDuringSavesLeavesTheLastCompletedSave) {
   storetest::TempDir dir;
   storetest::LogCapture log;
   const std::string path = dir.File("store.sqlite");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t pid = fork();
-  ASSERT_NE(pid, -1);
-  if (pid == 0) {
-    close(fds[0]);
-    auto db = OpenAt(path);
-    if (!db->Persistent()) _exit(3);
-    for (int i = 0; i < 100000; ++i) {
-      db->Obscured().SetInt("Step", i);
-      db->Obscured().SetString(Numbered("Note", i % kNotes), std::to_string(i));
-      if (!db->Obscured().Save()) _exit(4);
-      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(5);
-    }
-    _exit(6);
-  }
-  close(fds[1]);
-  int last = -1, got = 0, step;
-  while (got < kReportsBeforeKill && read(fds[0], &step, sizeof step) == sizeof step) last = step, ++got;
-  kill(pid, SIGKILL);
-  ExpectKilled(pid);
-  while (read(fds[0], &step, sizeof step) == sizeof step) last = step;
-  close(fds[0]);
+  const int last = KillDuringSaves(path, kReportsBeforeKill, [](engine::PrefDatabase& db, int i) {
+    db.Obscured().SetInt("Step", i);
+    db.Obscured().SetString(Numbered("Note", i % kNotes), std::to_string(i));
+    return db.Obscured().Save();
+  });
   ASSERT_GE(last, kReportsBeforeKill - 1);
 
   auto db = OpenAt(path);
@@ -121,6 +133,36 @@ TEST(PrefDatabaseKill, KillDuringSavesLeavesTheLastCompletedSave) {
         << "note " << n;
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  db.reset();
+  EXPECT_EQ(IntegrityOf(path), "ok");
+}
+
+// Every save of this loop wipes first, so each one takes a backup: a kill in the middle of a
+// backup must leave no half-made backup among them, and no save lost.
+TEST(PrefDatabaseKill, KillDuringBackupsLosesNoSaveAndLeavesOnlySoundBackups) {
+  constexpr int kReportsBeforeKill = 15;
+  storetest::TempDir dir;
+  storetest::LogCapture log;
+  const std::string path = dir.File("store.sqlite");
+  const int last = KillDuringSaves(path, kReportsBeforeKill, [](engine::PrefDatabase& db, int i) {
+    db.Obscured().DeleteAll();
+    db.Obscured().SetInt("Step", i);
+    return db.Obscured().Save();
+  });
+  ASSERT_GE(last, kReportsBeforeKill - 1);
+
+  const auto backups = engine::ListBackups(path);
+  EXPECT_GE(backups.size(), 1u);
+  EXPECT_LE(backups.size(), 5u);
+  for (const auto& b : backups) {
+    std::string why;
+    EXPECT_TRUE(engine::BackupIsSound(b.path, why)) << b.path << ": " << why;
+  }
+  auto db = OpenAt(path);
+  ASSERT_TRUE(db->Persistent());
+  EXPECT_TRUE(db->MovedAsideTo().empty());
+  const int saved = db->Obscured().GetInt("Step", -1);
+  EXPECT_TRUE(saved == last || saved == last + 1) << "saved " << saved << ", last reported " << last;
   db.reset();
   EXPECT_EQ(IntegrityOf(path), "ok");
 }

@@ -1,8 +1,13 @@
 #pragma once
 // Helpers for the store tests: a scratch directory, a captured log, raw file and SQL access.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -110,6 +115,54 @@ class RawDb {
  private:
   sqlite3* db_ = nullptr;
   bool ok_ = false;
+};
+
+// Makes a file or folder refuse writes for its lifetime: by its mode bits, or, for root, whom
+// mode bits do not stop, by the file system's immutable flag. Ok() is false (with Why()) where
+// neither works, and the test should skip.
+class ReadOnlyPath {
+ public:
+  explicit ReadOnlyPath(std::string path) : path_(std::move(path)) {
+    struct stat st {};
+    if (stat(path_.c_str(), &st) != 0) {
+      why_ = "cannot look at " + path_;
+      return;
+    }
+    mode_ = st.st_mode & 07777;
+    if (geteuid() != 0) {
+      ok_ = chmod(path_.c_str(), mode_ & ~mode_t(0222)) == 0;
+      if (!ok_) why_ = "chmod failed";
+      return;
+    }
+    ok_ = SetImmutable(true);
+    if (!ok_) why_ = "running as root, and this file system or container does not allow the immutable flag";
+  }
+  ~ReadOnlyPath() { Undo(); }
+  bool Ok() const { return ok_; }
+  const std::string& Why() const { return why_; }
+  void Undo() {
+    if (!ok_) return;
+    if (geteuid() != 0) chmod(path_.c_str(), mode_);
+    else SetImmutable(false);
+    ok_ = false;
+  }
+
+ private:
+  bool SetImmutable(bool on) {
+    const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+  }
+
+  std::string path_;
+  mode_t mode_ = 0;
+  bool ok_ = false;
+  std::string why_;
 };
 
 inline bool Contains(const std::vector<std::uint8_t>& hay, const std::string& needle) {
