@@ -14,9 +14,9 @@ namespace app {
 
 class CatShowcase : public engine::Component {
  public:
-  engine::SkeletonGraphic* cat = nullptr;
-  engine::Text* label = nullptr;   // the animation's name
-  engine::Text* detail = nullptr;  // its place in the tour and what the cat wears
+  engine::Ref<engine::SkeletonGraphic> cat;
+  engine::Ref<engine::Text> label;   // the animation's name
+  engine::Ref<engine::Text> detail;  // its place in the tour and what the cat wears
   float loopSeconds = 3;           // how long a looping animation is shown
   float pauseSeconds = 0.4f;       // rest on the last frame of a once-animation
   int animationsPerLook = 3;

@@ -44,7 +44,6 @@ void GameManager::Load(const engine::FieldReader& f) {
 }
 
 void GameManager::Awake() {
-  Singleton<GameManager>::Awake();
   // A game is starting: the run-time flags start afresh, also when a game restarts in-process.
   ResetRunFlags();
   // The game's state lives for the whole run, across every scene.

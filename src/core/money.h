@@ -4,6 +4,7 @@
 #include "framework/callback.h"
 #include "framework/singleton.h"
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 
 namespace engine {
 class Text;
@@ -13,10 +14,10 @@ class Object;
 class Money : public Singleton<Money> {
  public:
   // Editor fields.
-  engine::Text* coinText = nullptr;
-  engine::Text* gemText = nullptr;
-  engine::Object* coinTarget = nullptr;
-  engine::Object* gemTarget = nullptr;
+  engine::Ref<engine::Text> coinText;
+  engine::Ref<engine::Text> gemText;
+  engine::Ref<engine::Object> coinTarget;
+  engine::Ref<engine::Object> gemTarget;
 
   // Opens the bank panel with the bar's open and close actions; the panel controller fills it.
   Callback<Callback<>, Callback<>> openBankPanel;

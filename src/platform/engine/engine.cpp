@@ -143,6 +143,7 @@ void Engine::RunUpdates() {
   for (Component* c : scratch_) {
     if (c->IsDestroyed() || !c->isActiveAndEnabled() || c->started_) continue;
     c->started_ = true;
+    if (c->instanceHook_ && c->instanceAtStart_) c->instanceHook_(c);
     c->Start();
   }
   for (Component* c : scratch_)

@@ -56,18 +56,32 @@ class Component {
     return owner_->GetComponentInChildren<T>(includeInactive);
   }
 
+ protected:
+  // The singleton bases hand their type's Instance to the world, which sets it before Awake
+  // (before Start with atStart) and clears it when the component is destroyed, so no subclass
+  // can forget to. The hook gets the component, or null to clear.
+  using InstanceHook = void (*)(Component* self);
+  void BindInstance(InstanceHook hook, bool atStart) {
+    instanceHook_ = hook;
+    instanceAtStart_ = atStart;
+  }
+
  private:
   friend class Object;
   friend class World;
   friend class SceneBuilder;
   friend class Engine;
+  friend void detail::RefOf(const Component&, std::shared_ptr<const RefTable>&, RefKey&);
   Object* owner_ = nullptr;
+  RefKey refKey_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyRan_ = false;
+  InstanceHook instanceHook_ = nullptr;
+  bool instanceAtStart_ = false;
 };
 
 }  // namespace engine

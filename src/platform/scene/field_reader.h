@@ -69,7 +69,7 @@ class FieldReader {
 
   // A reference to an object (T = Object) or to a component of type T on the object at a path.
   template <class T>
-  void Ref(std::string_view name, T*& out) const {
+  void Ref(std::string_view name, engine::Ref<T>& out) const {
     if (!Has(name)) return;
     const Json& j = fields_[std::string(name)];
     if (j.is_null()) return;
@@ -81,7 +81,7 @@ class FieldReader {
   }
 
   template <class T>
-  void RefList(std::string_view name, std::vector<T*>& out) const {
+  void RefList(std::string_view name, std::vector<engine::Ref<T>>& out) const {
     if (!Has(name)) return;
     const Json& j = fields_[std::string(name)];
     if (!j.is_array()) {
@@ -92,7 +92,7 @@ class FieldReader {
     for (auto& e : j) paths.push_back(e.is_string() ? e.get<std::string>() : std::string());
     Later([r = resolve_, &out, paths, what = Describe(name)] {
       out.clear();
-      for (auto& p : paths) out.push_back(p.empty() ? nullptr : Lookup<T>(r, p, what));
+      for (auto& p : paths) out.push_back(p.empty() ? engine::Ref<T>() : engine::Ref<T>(Lookup<T>(r, p, what)));
     });
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   World& world() const { return world_; }
-  std::uint64_t id() const { return id_; }
+  // Unique within its world for as long as it runs: the handle slot and its generation.
+  std::uint64_t id() const { return std::uint64_t(key_.generation) << 32 | key_.index; }
   std::string name;
   std::string tag;
 
@@ -101,11 +103,12 @@ class Object {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend void detail::RefOf(const Object&, std::shared_ptr<const RefTable>&, RefKey&);
   Component& Attach(std::unique_ptr<Component> c);
   static bool IsComponentDestroyed(const Component& c);
 
   World& world_;
-  std::uint64_t id_;
+  RefKey key_;
   Transform transform_;
   bool activeSelf_ = true;
   bool destroyed_ = false;

@@ -45,6 +45,7 @@ World::~World() {
   for (auto& u : unloading_)
     for (std::size_t i = 0; i < u->ChildCount(); ++i) Destroy(*u->Child(i));
   FlushDestroyed();
+  refs_->Clear();
 }
 
 Object& World::CreateObject(std::string name, Object* parent) {
@@ -64,12 +65,15 @@ void World::Awaken(Object& root) {
   });
   for (Component* c : list) {
     if (c->destroyed_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy()) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->Awake();
-    }
+    if (!c->awoken_) RunAwake(*c);
     if (c->enabled_ && !c->live_ && !c->destroyed_ && c->owner_->activeInHierarchy()) SetLive(*c, true);
   }
+}
+
+void World::RunAwake(Component& c) {
+  c.awoken_ = true;
+  if (c.instanceHook_ && !c.instanceAtStart_) c.instanceHook_(&c);
+  c.Awake();
 }
 
 void World::SetLive(Component& c, bool live) {
@@ -103,8 +107,7 @@ void World::OnActivationChanged(Object& object, bool was) {
 void World::OnComponentAdded(Component& c) {
   if (building()) return;
   if (!c.owner_->activeInHierarchy()) return;
-  c.awoken_ = true;
-  c.Awake();
+  RunAwake(c);
   if (c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) SetLive(c, true);
 }
 
@@ -113,15 +116,24 @@ void World::OnComponentEnabledChanged(Component& c) {
   SetLive(c, c.enabled_ && c.owner_->activeInHierarchy());
 }
 
+void World::MarkDestroyed(Object& root) {
+  ForSubtree(root, false, [this](Object& o) {
+    o.destroyed_ = true;
+    refs_->Remove(o.key_);
+    for (auto& c : o.components_) refs_->Remove(c->refKey_);
+  });
+}
+
 void World::Destroy(Object& object) {
   if (object.destroyed_ || object.internalRoot_) return;
-  ForSubtree(object, false, [](Object& o) { o.destroyed_ = true; });
+  MarkDestroyed(object);
   pendingObjects_.push_back(&object);
 }
 
 void World::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  refs_->Remove(c.refKey_);
   pendingComponents_.push_back(&c);
 }
 
@@ -130,7 +142,10 @@ void World::RunDestroy(Component& c) {
   c.destroyRan_ = true;
   c.destroyed_ = true;
   if (c.live_) SetLive(c, false);
-  if (c.awoken_) c.OnDestroy();
+  if (c.awoken_) {
+    if (c.instanceHook_) c.instanceHook_(nullptr);
+    c.OnDestroy();
+  }
   if (onComponentDestroyed) onComponentDestroyed(c);
 }
 
@@ -210,7 +225,7 @@ bool World::LoadScene(std::string_view name) {
     return false;
   }
   // The old scene stops taking part at once and is torn down at the end of the frame.
-  ForSubtree(*sceneRoot_, false, [](Object& o) { o.destroyed_ = true; });
+  MarkDestroyed(*sceneRoot_);
   sceneRoot_->destroyed_ = false;
   unloading_.push_back(std::move(sceneRoot_));
   sceneRoot_ = std::make_unique<Object>(*this, "<scene>");

@@ -11,6 +11,7 @@
 
 #include "platform/base/json.h"
 #include "platform/scene/object.h"
+#include "platform/scene/ref_table.h"
 
 namespace engine {
 
@@ -59,8 +60,9 @@ class World {
   // Every live component in tree order (the frame loop's iteration set).
   void CollectLive(std::vector<Component*>& out) const;
 
-  // Ids are unique within one world, for as long as it runs.
-  std::uint64_t NextObjectId() { return nextObjectId_++; }
+  // The handle slots of this world's objects and components (see ref.h).
+  RefTable& refs() { return *refs_; }
+  std::shared_ptr<const RefTable> sharedRefs() const { return refs_; }
 
   // The skeleton assets/skeletons/NAME.json, read once per world and shared by every object
   // that plays it; null (warned once) when the file is unusable.
@@ -92,13 +94,18 @@ class World {
  private:
   friend class SceneBuilder;
   void Awaken(Object& object);
+  void RunAwake(Component& c);
   void SetLive(Component& c, bool live);
   void RunDestroy(Object& object);
   void RunDestroy(Component& c);
+  // Marks a subtree destroyed: it stops taking part and its handles answer null from now on.
+  void MarkDestroyed(Object& root);
 
   ComponentRegistry& registry_;
   std::string assetDir_;
   std::string sceneName_;
+  // Before the roots: objects give their slots up as they are freed.
+  std::shared_ptr<RefTable> refs_ = std::make_shared<RefTable>();
   std::unique_ptr<Object> sceneRoot_;
   std::unique_ptr<Object> persistentRoot_;
   std::vector<std::unique_ptr<Object>> unloading_;  // roots of scenes replaced this frame
@@ -107,7 +114,6 @@ class World {
   int building_ = 0;
   float frameDelta_ = 0;
   ClipLibrary* clips_ = nullptr;
-  std::uint64_t nextObjectId_ = 1;
   std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
 };
 

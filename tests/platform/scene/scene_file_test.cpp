@@ -14,14 +14,14 @@ using namespace engine;
 namespace {
 
 struct Probe : Component {
-  Object* target = nullptr;
-  Object* self = nullptr;
+  Ref<Object> target;
+  Ref<Object> self;
   bool targetKnownAtAwake = false;
   void Load(const FieldReader& f) override {
     f.Ref("target", target);
     f.Ref("self", self);
   }
-  void Awake() override { targetKnownAtAwake = target != nullptr; }
+  void Awake() override { targetKnownAtAwake = target.IsValid(); }
 };
 
 EngineSettings FixtureSettings() {
