@@ -1,11 +1,14 @@
 #pragma once
-// The base of everything that gives an object behaviour. The World calls the lifecycle hooks
-// in one fixed order (see world.cpp): Awake when the object first becomes active, OnEnable /
-// OnDisable as it becomes live or stops being live, Start before its first Update, Update and
-// LateUpdate every frame, OnDestroy at the end of the frame it was destroyed in.
+// The base of everything that gives an object behaviour. The World calls the lifecycle hooks,
+// all from lifecycle.cpp, where their order and the frame's are written once: Awake when the
+// object first becomes active, OnEnable / OnDisable as it becomes live or stops being live,
+// Start before its first Update, Update and LateUpdate every frame, OnDestroy at the end of
+// the frame it was destroyed in.
+#include <cstdint>
 #include <string>
 
 #include "platform/routine/routine_scheduler.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -70,7 +73,7 @@ class Component {
   friend class Object;
   friend class World;
   friend class SceneBuilder;
-  friend class Engine;
+  friend class ComponentRegistry;
   friend void detail::RefOf(const Component&, std::shared_ptr<const RefTable>&, RefKey&);
   Object* owner_ = nullptr;
   RefKey refKey_;
@@ -82,6 +85,7 @@ class Component {
   bool destroyRan_ = false;
   InstanceHook instanceHook_ = nullptr;
   bool instanceAtStart_ = false;
+  std::uint8_t phases_ = kAllPhases;  // PhasesOf its type, where the type was known
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   siblings.erase(it);
   parent_ = target;
   target->children_.push_back(std::move(self));
+  world_.TreeChanged();
   if (worldPositionStays) {
     transform_.SetPosition(worldPos);
     Transform* p = transform_.parent();
@@ -72,6 +73,7 @@ void Object::SetSiblingIndex(int index) {
   std::unique_ptr<Object> self = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + index, std::move(self));
+  world_.TreeChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) - 1 : 0); }
@@ -113,6 +115,10 @@ Component& Object::Attach(std::unique_ptr<Component> c) {
   world_.OnComponentAdded(ref);
   return ref;
 }
+
+void Object::SetOwner(Component& c) { c.owner_ = this; }
+
+void Object::SetPhases(Component& c, std::uint8_t phases) { c.phases_ = phases; }
 
 bool Object::IsComponentDestroyed(const Component& c) { return c.IsDestroyed(); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
 
@@ -60,9 +61,18 @@ class Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *c;
-    Attach(std::move(c));
-    return ref;
+    return Adopt(std::move(c));
+  }
+  // Creates a T and lets init set its fields before it is attached, so its Awake (at once on a
+  // live object) already sees them: AddComponent<Text>([](Text& t) { t.text = "Hi"; }).
+  template <class T, class Init>
+    requires std::is_invocable_v<Init&, T&>
+  T& AddComponent(Init&& init) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>();
+    SetOwner(*c);
+    init(*c);
+    return Adopt(std::move(c));
   }
   Component& AddComponent(std::unique_ptr<Component> c);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -105,6 +115,15 @@ class Object {
   friend class SceneBuilder;
   friend void detail::RefOf(const Object&, std::shared_ptr<const RefTable>&, RefKey&);
   Component& Attach(std::unique_ptr<Component> c);
+  template <class T>
+  T& Adopt(std::unique_ptr<T> c) {
+    T& ref = *c;
+    SetPhases(ref, PhasesOf<T>());
+    Attach(std::move(c));
+    return ref;
+  }
+  void SetOwner(Component& c);
+  static void SetPhases(Component& c, std::uint8_t phases);
   static bool IsComponentDestroyed(const Component& c);
 
   World& world_;
