@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/ui/text.h"
 
@@ -24,7 +24,7 @@ class CatShowcase : public engine::Component {
   std::vector<std::vector<std::string>> looks;    // skin names combined into "custom", in turn
   std::vector<int> dirtMarks;                     // marks shown with each look
 
-  void Load(const engine::FieldReader& f) override;
+  void Fields(engine::FieldVisitor& v) override;
   void Start() override;
   void Update() override;
 

@@ -22,7 +22,7 @@ class Money : public Singleton<Money> {
   // Opens the bank panel with the bar's open and close actions; the panel controller fills it.
   Callback<Callback<>, Callback<>> openBankPanel;
 
-  void Load(const engine::FieldReader& f) override;
+  void Fields(engine::FieldVisitor& v) override;
   void Start() override;
 
   // A negative value shows the saved balance instead.

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Collider2D;
-class FieldReader;
+class FieldVisitor;
 
 class Component {
  public:
@@ -44,8 +44,9 @@ class Component {
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
 
-  // Reads the editor fields of a scene or template file. Called before Awake.
-  virtual void Load(const FieldReader&) {}
+  // Declares the editor fields, once: scene loading reads them through it (before Awake), a
+  // dump writes them (see fields.h). A subclass declares its base's fields first.
+  virtual void Fields(FieldVisitor&) {}
 
   // Routines belong to their component: they stop when it is disabled or destroyed.
   RoutineHandle StartRoutine(Routine routine);
