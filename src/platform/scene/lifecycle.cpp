@@ -40,6 +40,9 @@ constexpr FrameStepInfo kFrameOrder[] = {
      "OnDisable and OnDestroy of what was destroyed this frame (and of an unloaded scene), then freeing"},
 };
 
+// The lists World keeps, indexed by Phase; Focus walks every component instead.
+static_assert(int(Phase::Start) == 0 && int(Phase::FixedUpdate) == 1 && int(Phase::Update) == 2 &&
+              int(Phase::LateUpdate) == 3 && int(Phase::Focus) == 4);
 constexpr std::uint8_t kFrameListPhases[] = {
     kPhaseStart | kPhaseFixedUpdate | kPhaseUpdate | kPhaseLateUpdate,  // Start gates the other three
     kPhaseFixedUpdate,
