@@ -92,7 +92,7 @@ void Engine::Step(float dt) {
 void Engine::RunStep(FrameStep step, float dt) {
   switch (step) {
     case FrameStep::Time:
-      if (!(dt > 0)) dt = 0;
+      if (!(dt > 0)) dt = 0;  // a negative or NaN frame time moves nothing
       if (dt > settings_.maxDeltaTime) dt = settings_.maxDeltaTime;
       time_.unscaledDeltaTime = dt;
       time_.deltaTime = dt * time_.timeScale;
