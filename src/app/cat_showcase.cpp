@@ -7,16 +7,16 @@
 
 namespace app {
 
-void CatShowcase::Load(const engine::FieldReader& f) {
-  f.Ref("cat", cat);
-  f.Ref("label", label);
-  f.Ref("detail", detail);
-  f.Read("loopSeconds", loopSeconds);
-  f.Read("pauseSeconds", pauseSeconds);
-  f.Read("animationsPerLook", animationsPerLook);
-  f.Read("looping", looping);
-  f.Read("looks", looks);
-  f.Read("dirtMarks", dirtMarks);
+void CatShowcase::Fields(engine::FieldVisitor& v) {
+  v.Field("cat", cat);
+  v.Field("label", label);
+  v.Field("detail", detail);
+  v.Field("loopSeconds", loopSeconds);
+  v.Field("pauseSeconds", pauseSeconds);
+  v.Field("animationsPerLook", animationsPerLook);
+  v.Field("looping", looping);
+  v.Field("looks", looks);
+  v.Field("dirtMarks", dirtMarks);
 }
 
 void CatShowcase::Start() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/ui/text.h"
 
@@ -14,9 +14,9 @@ namespace app {
 
 class CatShowcase : public engine::Component {
  public:
-  engine::SkeletonGraphic* cat = nullptr;
-  engine::Text* label = nullptr;   // the animation's name
-  engine::Text* detail = nullptr;  // its place in the tour and what the cat wears
+  engine::Ref<engine::SkeletonGraphic> cat;
+  engine::Ref<engine::Text> label;   // the animation's name
+  engine::Ref<engine::Text> detail;  // its place in the tour and what the cat wears
   float loopSeconds = 3;           // how long a looping animation is shown
   float pauseSeconds = 0.4f;       // rest on the last frame of a once-animation
   int animationsPerLook = 3;
@@ -24,7 +24,7 @@ class CatShowcase : public engine::Component {
   std::vector<std::vector<std::string>> looks;    // skin names combined into "custom", in turn
   std::vector<int> dirtMarks;                     // marks shown with each look
 
-  void Load(const engine::FieldReader& f) override;
+  void Fields(engine::FieldVisitor& v) override;
   void Start() override;
   void Update() override;
 

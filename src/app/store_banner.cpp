@@ -48,8 +48,8 @@ StoreBanner& AddStoreBanner(engine::Engine& eng, const std::string& notice) {
 
   auto& banner = root.AddComponent<StoreBanner>();
   banner.notice = notice;
-  banner.strip = &strip;
-  banner.label = &text;
+  banner.strip = strip;
+  banner.label = text;
   strip.SetActive(false);
   return banner;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace engine {
 class Engine;
@@ -22,8 +23,8 @@ class StoreBanner : public engine::Component {
   // Shown for kNoticeSeconds, on its own or under the reason saving is blocked.
   std::string notice;
   // The strip, shown only while there is something to tell, and its words.
-  engine::Object* strip = nullptr;
-  engine::Text* label = nullptr;
+  engine::Ref<engine::Object> strip;
+  engine::Ref<engine::Text> label;
 
   void Start() override { Update(); }
   void Update() override;

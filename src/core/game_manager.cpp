@@ -5,7 +5,7 @@
 #include "core/need_catalogue.h"
 #include "core/wardrobe_catalogue.h"
 #include "platform/engine/engine.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 std::string_view GameManager::TutorialName(Tutorial step) {
   switch (step) {
@@ -30,16 +30,15 @@ void GameManager::ResetRunFlags() {
   IsClickedWorld = false;
 }
 
-void GameManager::Load(const engine::FieldReader& f) {
-  f.Read("isSkipTutorial", isSkipTutorial);
-  f.Read("states", statesPath);
-  f.Read("dataLevel", dataLevelPath);
-  f.Read("foodData", foodDataPath);
-  f.Read("fashionData", fashionDataPath);
+void GameManager::Fields(engine::FieldVisitor& v) {
+  v.Field("isSkipTutorial", isSkipTutorial);
+  v.Field("states", statesPath);
+  v.Field("dataLevel", dataLevelPath);
+  v.Field("foodData", foodDataPath);
+  v.Field("fashionData", fashionDataPath);
 }
 
 void GameManager::Awake() {
-  Singleton<GameManager>::Awake();
   // A game is starting: the run-time flags start afresh, also when a game restarts in-process.
   ResetRunFlags();
   // The game's state lives for the whole run, across every scene.

@@ -43,7 +43,7 @@ class GameManager : public Singleton<GameManager> {
   ::FashionData fashionData;
   FashionDataSave fashionDataSave;  // the wardrobe a new game starts with
 
-  void Load(const engine::FieldReader& f) override;
+  void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/skeleton/animation_state.h"
 
 // The animation state of the skeleton on `object`, UI or world; null when it has none.
@@ -16,7 +16,7 @@ class SkeletalFx : public engine::Component {
  public:
   std::string anim;
 
-  void Load(const engine::FieldReader& f) override { f.Read("anim", anim); }
+  void Fields(engine::FieldVisitor& v) override { v.Field("anim", anim); }
   void OnEnable() override;
 
  private:
@@ -28,9 +28,9 @@ class SkeletalUi : public engine::Component {
   std::string start;
   std::string idle;
 
-  void Load(const engine::FieldReader& f) override {
-    f.Read("start", start);
-    f.Read("idle", idle);
+  void Fields(engine::FieldVisitor& v) override {
+    v.Field("start", start);
+    v.Field("idle", idle);
   }
   void OnEnable() override;
 

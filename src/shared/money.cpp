@@ -6,14 +6,14 @@
 #include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/ui/text.h"
 
-void Money::Load(const engine::FieldReader& f) {
-  f.Ref("coinText", coinText);
-  f.Ref("gemText", gemText);
-  f.Ref("coinTarget", coinTarget);
-  f.Ref("gemTarget", gemTarget);
+void Money::Fields(engine::FieldVisitor& v) {
+  v.Field("coinText", coinText);
+  v.Field("gemText", gemText);
+  v.Field("coinTarget", coinTarget);
+  v.Field("gemTarget", gemTarget);
 }
 
 void Money::ListenToBalances() {

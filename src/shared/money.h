@@ -8,6 +8,7 @@
 #include "framework/callback.h"
 #include "framework/singleton.h"
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 
 namespace engine {
 class Text;
@@ -23,15 +24,15 @@ class Money : public Singleton<Money> {
                                     Callback<> step, Callback<> complete)>;
 
   // Editor fields.
-  engine::Text* coinText = nullptr;
-  engine::Text* gemText = nullptr;
-  engine::Object* coinTarget = nullptr;
-  engine::Object* gemTarget = nullptr;
+  engine::Ref<engine::Text> coinText;
+  engine::Ref<engine::Text> gemText;
+  engine::Ref<engine::Object> coinTarget;
+  engine::Ref<engine::Object> gemTarget;
 
   // Opens the bank panel with the bar's open and close actions; the panel controller fills it.
   Callback<Callback<>, Callback<>> openBankPanel;
 
-  void Load(const engine::FieldReader& f) override;
+  void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/base/log.h"
 #include "platform/store/pref_database.h"
 
 namespace {
@@ -61,6 +62,7 @@ class RestoreBackupCommand : public testing::Test {
     return app::RestoreBackupCommand(options_, out_, err_);
   }
 
+  engine::ScopedLog log_;  // the tests open databases outside the command, which logs on its own
   std::string dir_;
   app::Options options_;
   std::ostringstream out_, err_;

@@ -59,6 +59,7 @@ class StoreBannerTest : public testing::Test {
     }
   }
 
+  engine::ScopedLog log_;  // the other copy's database opens outside the game
   std::string dir_, path_;
   std::ostringstream out_, err_;
 };

@@ -31,11 +31,9 @@ class CoreGame {
   GameManager& Boot(const Setup& setup = {}) {
     Quit();
     eng = std::make_unique<engine::Engine>(engine::EngineSettings{}, engine::EngineServices{&clock, &store, &plain});
-    engine::Object& o = eng->world().CreateObject("GameManager");
-    o.SetActive(false);
-    GameManager& gm = o.AddComponent<GameManager>();
-    if (setup) setup(gm);
-    o.SetActive(true);
+    GameManager& gm = eng->world().CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& m) {
+      if (setup) setup(m);
+    });
     eng->Step(0.016f);  // first frame: Start, then the first decay
     return gm;
   }

@@ -39,6 +39,7 @@ Read ReadAll(GameState& s) {
 }
 
 TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
+  engine::ScopedLog log;  // no engine runs here
   const Read progress{321, 7, 1, 4, 2, 12};
   struct Case {
     const char* key;
@@ -99,6 +100,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
 }
 
 TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(kNow);
   SavedValues prefs(store, PURR_APP_ID);
@@ -129,6 +131,7 @@ TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
 }
 
 TEST(DamagedValues, BalancesNeverGoBelowZero) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(kNow);
   GameState state(store, clock, Small());

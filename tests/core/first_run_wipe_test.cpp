@@ -85,6 +85,7 @@ TEST(FirstRunWipe, DamagedOrMissingMarkNextToProgressKeepsEverything) {
 }
 
 TEST(FirstRunWipe, ThePlayerInTheTutorialStartsAgainAtEveryStart) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   {
@@ -98,6 +99,7 @@ TEST(FirstRunWipe, ThePlayerInTheTutorialStartsAgainAtEveryStart) {
 }
 
 TEST(FirstRunWipe, ProgressKeysAreTheThingsAPlayerEarns) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   SavedValues prefs(store, kApp);
   EXPECT_TRUE(ProgressKeysPresent(prefs).empty());

@@ -25,6 +25,7 @@ GameCatalogues Small() {
 }
 
 TEST(GameState, StartsANewGameFromAStoreAndAClockAlone) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   GameState state(store, clock, Small());
@@ -46,6 +47,7 @@ TEST(GameState, StartsANewGameFromAStoreAndAClockAlone) {
 }
 
 TEST(GameState, ExperienceRaisesTheLevelAndPaysIntoTheWallet) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   GameState state(store, clock, Small());
@@ -61,6 +63,7 @@ TEST(GameState, ExperienceRaisesTheLevelAndPaysIntoTheWallet) {
 }
 
 TEST(GameState, StaticDoorsReachTheStoreOfTheCurrentState) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore first, second;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   GameState outer(first, clock, Small());
@@ -80,6 +83,7 @@ TEST(GameState, StaticDoorsReachTheStoreOfTheCurrentState) {
 }
 
 TEST(GameState, NoStateIsCurrentOnceTheLastOneIsGone) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   { GameState state(store, clock, Small()); }
@@ -87,6 +91,7 @@ TEST(GameState, NoStateIsCurrentOnceTheLastOneIsGone) {
 }
 
 TEST(GameState, BadCataloguesFallBackAndKeepTheSavedLevel) {
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
   store.SetInt("com.purrloft.petTutorial", 0);

@@ -10,6 +10,7 @@ class SavedValues : public ::testing::Test {
  protected:
   SavedValues() : state(store, clock, {}) {}
   void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
+  engine::ScopedLog log;  // the state logs, and no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
   GameState state;

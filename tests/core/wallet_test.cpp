@@ -15,6 +15,7 @@ class WalletTest : public ::testing::Test {
   WalletTest() : prefs(store, "app."), wallet(prefs) {
     sub = wallet.Changed().Listen([this](LockedType t, int v) { heard.emplace_back(t, v); });
   }
+  engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
   SavedValues prefs;
   Wallet wallet;

@@ -201,6 +201,7 @@ TEST(WardrobeRecord, DamagedRecordKeepsWhatCanBeRead) {
       {R"({"fashionUnlocked":[],"fashionSkin":[],"fashionUsing":[],"fashionClicked":[]})", editor,
        "a look without its base skin"},
   };
+  engine::ScopedLog log;
   for (const auto& c : cases) {
     Wardrobe w(Catalogue(), editor);
     engine::Log::Current().Clear();

@@ -13,7 +13,34 @@ struct Late : SingletonLate<Late> {
     sawEarlyAtStart = Early::Instance != nullptr;
   }
 };
+// Own steps that never call the base's: the world registers and clears all the same.
+struct Forgetful : Singleton<Forgetful> {
+  bool sawSelfAtAwake = false;
+  void Awake() override { sawSelfAtAwake = Instance == this; }
+  void OnDestroy() override {}
+};
+struct ForgetfulLate : SingletonLate<ForgetfulLate> {
+  bool sawSelfAtStart = false;
+  void Start() override { sawSelfAtStart = Instance == this; }
+  void OnDestroy() override {}
+};
 }  // namespace
+
+TEST(Singleton, SubclassesThatSkipTheBaseStillRegisterAndClear) {
+  engine::Engine eng;
+  engine::Object& o = eng.world().CreateObject("F");
+  auto& early = o.AddComponent<Forgetful>();
+  auto& late = o.AddComponent<ForgetfulLate>();
+  EXPECT_TRUE(early.sawSelfAtAwake) << "set before Awake runs";
+  EXPECT_EQ(ForgetfulLate::Instance, nullptr);
+  eng.Step(1.0f / 60);
+  EXPECT_TRUE(late.sawSelfAtStart) << "set before Start runs";
+  EXPECT_EQ(ForgetfulLate::Instance, &late);
+  eng.world().Destroy(o);
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Forgetful::Instance, nullptr);
+  EXPECT_EQ(ForgetfulLate::Instance, nullptr);
+}
 
 TEST(Singleton, LastCreatedWinsAndDestroyingEitherClears) {
   engine::Engine eng;

@@ -18,10 +18,11 @@ void RunFor(engine::Engine& eng, float seconds) {
   for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) eng.Step(1.0f / 60);
 }
 
+// Hidden until a test shows it.
 engine::Object& Spark(engine::Engine& eng) {
   engine::Object& o = eng.world().CreateObject("Spark");
   o.SetActive(false);
-  o.AddComponent<engine::SkeletonGraphic>().player.skeletonName = "spark";
+  o.AddComponent<engine::SkeletonGraphic>([](engine::SkeletonGraphic& g) { g.player.skeletonName = "spark"; });
   return o;
 }
 
@@ -50,9 +51,10 @@ TEST(SkeletalFx, PlaysOnceEachTimeItIsShownThenHides) {
 TEST(SkeletalUi, PlaysStartThenLoopsIdle) {
   engine::Engine eng(Fixtures());
   engine::Object& o = Spark(eng);
-  auto& ui = o.AddComponent<SkeletalUi>();
-  ui.start = "appear";
-  ui.idle = "float";
+  o.AddComponent<SkeletalUi>([](SkeletalUi& ui) {
+    ui.start = "appear";
+    ui.idle = "float";
+  });
   o.SetActive(true);
   RunFor(eng, 0.1f);
   EXPECT_EQ(Playing(o), "appear");
@@ -64,9 +66,7 @@ TEST(SkeletalUi, PlaysStartThenLoopsIdle) {
 TEST(SkeletalFx, WithoutASkeletonItStillHides) {
   engine::Engine eng(Fixtures());
   engine::Object& o = eng.world().CreateObject("Bare");
-  o.SetActive(false);
-  o.AddComponent<SkeletalFx>().anim = "burst";
-  o.SetActive(true);
+  o.AddComponent<SkeletalFx>([](SkeletalFx& fx) { fx.anim = "burst"; });
   RunFor(eng, 0.1f);
   EXPECT_FALSE(o.activeSelf());
 }

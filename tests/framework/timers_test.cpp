@@ -2,12 +2,28 @@
 
 #include "framework/tween_extensions.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/ref.h"
 
 namespace {
 void RunFor(engine::Engine& eng, float seconds) {
   for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) eng.Step(1.0f / 60);
 }
+struct Counter : engine::Component {
+  int* fired = nullptr;
+};
 }  // namespace
+
+TEST(Timers, ATimerForADestroyedComponentDoesNothing) {
+  engine::Engine eng;
+  int fired = 0;
+  auto& counter = eng.world().CreateObject("C").AddComponent<Counter>();
+  counter.fired = &fired;
+  TweenExtensions::Float(0.5f, engine::WhileAlive(engine::Ref<Counter>(counter), [](Counter& c) { ++*c.fired; }));
+  eng.world().Destroy(counter.gameObject());
+  RunFor(eng, 1.0f);  // under ASan a call into the freed component fails here
+  EXPECT_EQ(fired, 0);
+  TweenExtensions::KillAll();
+}
 
 TEST(Timers, FloatRunsItsCompletionAfterTheDuration) {
   engine::Engine eng;

@@ -20,12 +20,11 @@ class CurrencyTest : public ::testing::Test {
     gemText = &game.eng->world().CreateObject("Gem", &bar).AddComponent<engine::Text>();
     engine::Object& target = game.eng->world().CreateObject("CoinTarget", &bar);
     target.transform().SetPosition({3, 4, 0});
-    bar.SetActive(false);
-    money = &bar.AddComponent<Money>();
-    money->coinText = coinText;
-    money->gemText = gemText;
-    money->coinTarget = &target;
-    bar.SetActive(true);
+    money = &bar.AddComponent<Money>([&](Money& m) {
+      m.coinText = coinText;
+      m.gemText = gemText;
+      m.coinTarget = target;
+    });
     game.Frame();
   }
 

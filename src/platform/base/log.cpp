@@ -1,5 +1,6 @@
 #include "platform/base/log.h"
 
+#include <cassert>
 #include <cstdio>
 
 namespace engine {
@@ -25,10 +26,11 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 Log& Log::Current() {
-  if (g_current) return *g_current;
-  static Log fallback;
-  return fallback;
+  assert(g_current && "no log is current: make an engine (or a ScopedLog) first");
+  return *g_current;
 }
+
+bool Log::HasCurrent() { return g_current != nullptr; }
 
 void Log::SetCurrent(Log* log) { g_current = log; }
 

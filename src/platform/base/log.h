@@ -32,10 +32,11 @@ class Log {
   const std::deque<LogEntry>& Entries() const { return entries_; }
   void Clear() { entries_.clear(); }
 
-  // The log of the running engine, or a fallback log when none runs (unit tests of plain code).
+  // The log of the running engine (or of whoever made one current); asserts when there is none.
   static Log& Current();
+  static bool HasCurrent();
   static void SetCurrent(Log* log);
-  // Makes `log` current and returns the one that was (null for the fallback).
+  // Makes `log` current and returns the one that was (null for none).
   static Log* Exchange(Log* log);
 
   static void Info(std::string_view m) { Current().Write(LogLevel::Info, m); }
@@ -51,5 +52,20 @@ class Log {
 };
 
 const char* LogLevelName(LogLevel level);
+
+// A log of its own, current while it lives, for code that runs without an engine (a unit test
+// of plain code, the start of the program); the one current before comes back after it.
+class ScopedLog {
+ public:
+  explicit ScopedLog(std::size_t capacity = 256) : log_(capacity), previous_(Log::Exchange(&log_)) {}
+  ~ScopedLog() { Log::SetCurrent(previous_); }
+  ScopedLog(const ScopedLog&) = delete;
+  ScopedLog& operator=(const ScopedLog&) = delete;
+  Log& log() { return log_; }
+
+ private:
+  Log log_;
+  Log* previous_;
+};
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/base/random.h"
 
+#include <cassert>
+
 namespace engine {
 
 namespace {
@@ -22,10 +24,11 @@ float Random::RangeFloat(float min, float max) {
 }
 
 Random& Random::Current() {
-  if (g_current) return *g_current;
-  static Random fallback;
-  return fallback;
+  assert(g_current && "no random source is current: make an engine first");
+  return *g_current;
 }
+
+bool Random::HasCurrent() { return g_current != nullptr; }
 
 void Random::SetCurrent(Random* r) { g_current = r; }
 

@@ -17,7 +17,9 @@ class Random {
   float RangeFloat(float min, float max);
   float Value() { return RangeFloat(0.0f, 1.0f); }
 
+  // The running engine's source; asserts when there is none.
   static Random& Current();
+  static bool HasCurrent();
   static void SetCurrent(Random* r);
   static int Range(int minInclusive, int maxExclusive) { return Current().RangeInt(minInclusive, maxExclusive); }
   static float Range(float min, float max) { return Current().RangeFloat(min, max); }

@@ -8,17 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/store/memory_pref_store.h"
 
-// One frame, in this order:
-//   1. time        frame time (clamped), scaled by the time scale
-//   2. input       queued pointer events reach their handlers
-//   3. fixed steps FixedUpdate and the trigger shapes, as many fixed steps as game time allows
-//   4. updates     Start for components that have not started, then Update for every live one
-//   5. tweens      value tweens, sequences and delayed calls
-//   6. routines    waiting routines whose wait is over
-//   7. assets      asynchronous template loads that are ready
-//   8. late        LateUpdate
-//   9. draw        the backend's draw hook
-//  10. end         end-of-frame waits, then destruction of what was destroyed this frame
+// The order of a frame is the table in src/platform/scene/lifecycle.cpp; Step runs it.
 
 namespace engine {
 
@@ -95,31 +85,36 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(float dt) {
-  if (dt < 0) dt = 0;
-  if (dt > settings_.maxDeltaTime) dt = settings_.maxDeltaTime;
-  time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.time += time_.deltaTime;
-  time_.unscaledTime += dt;
-  world_->SetFrameDelta(time_.deltaTime);
-
-  input_->Dispatch();
-  RunFixedSteps();
-  RunUpdates();
-  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
-  routines_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
-  assets_->Update();
-
-  scratch_.clear();
-  world_->CollectLive(scratch_);
-  for (Component* c : scratch_)
-    if (!c->IsDestroyed() && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-
-  audio_->Advance(time_.unscaledDeltaTime);
-  if (onDraw) onDraw();
-  routines_.EndOfFrame();
-  world_->FlushDestroyed();
+  for (const FrameStepInfo& step : FrameOrder()) RunStep(step.step, dt);
   ++time_.frameCount;
+}
+
+void Engine::RunStep(FrameStep step, float dt) {
+  switch (step) {
+    case FrameStep::Time:
+      if (!(dt > 0)) dt = 0;  // a negative or NaN frame time moves nothing
+      if (dt > settings_.maxDeltaTime) dt = settings_.maxDeltaTime;
+      time_.unscaledDeltaTime = dt;
+      time_.deltaTime = dt * time_.timeScale;
+      time_.time += time_.deltaTime;
+      time_.unscaledTime += dt;
+      world_->SetFrameDelta(time_.deltaTime);
+      return;
+    case FrameStep::Input: return input_->Dispatch();
+    case FrameStep::FixedSteps: return RunFixedSteps();
+    case FrameStep::Start: return world_->RunPhase(Phase::Start);
+    case FrameStep::Update: return world_->RunPhase(Phase::Update);
+    case FrameStep::Tweens: return tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+    case FrameStep::Routines: return routines_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
+    case FrameStep::Assets: return assets_->Update();
+    case FrameStep::LateUpdate: return world_->RunPhase(Phase::LateUpdate);
+    case FrameStep::Audio: return audio_->Advance(time_.unscaledDeltaTime);
+    case FrameStep::Draw:
+      if (onDraw) onDraw();
+      return;
+    case FrameStep::EndOfFrame: return routines_.EndOfFrame();
+    case FrameStep::Destruction: return world_->FlushDestroyed();
+  }
 }
 
 void Engine::RunFixedSteps() {
@@ -127,37 +122,13 @@ void Engine::RunFixedSteps() {
   // At most a few steps per frame so a long stall cannot snowball.
   for (int i = 0; fixedAccumulator_ >= time_.fixedDeltaTime && i < 8; ++i) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
-    scratch_.clear();
-    world_->CollectLive(scratch_);
-    for (Component* c : scratch_)
-      if (!c->IsDestroyed() && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    world_->RunPhase(Phase::FixedUpdate);
     physics_->Step();
   }
   if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;
 }
 
-void Engine::RunUpdates() {
-  scratch_.clear();
-  world_->CollectLive(scratch_);
-  // Every component that is new this frame starts before any component updates.
-  for (Component* c : scratch_) {
-    if (c->IsDestroyed() || !c->isActiveAndEnabled() || c->started_) continue;
-    c->started_ = true;
-    c->Start();
-  }
-  for (Component* c : scratch_)
-    if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->started_) c->Update();
-}
-
-void Engine::SetFocus(bool focused) {
-  scratch_.clear();
-  world_->CollectLive(scratch_);
-  for (Component* c : scratch_)
-    if (!c->IsDestroyed()) {
-      c->OnApplicationFocus(focused);
-      c->OnApplicationPause(!focused);
-    }
-}
+void Engine::SetFocus(bool focused) { world_->RunPhase(Phase::Focus, focused); }
 
 float Time::deltaTime() { return Engine::Current().time().deltaTime; }
 float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }

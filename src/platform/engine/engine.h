@@ -56,7 +56,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
-  // Runs one frame that lasted `dt` real seconds (see engine.cpp for the order of work).
+  // Runs one frame that lasted `dt` real seconds, step by step in the order of FrameOrder()
+  // (src/platform/scene/lifecycle.cpp).
   void Step(float dt);
   // Called in each frame after the late updates: the window backend draws here.
   std::function<void()> onDraw;
@@ -82,8 +83,8 @@ class Engine {
   AssetLoader& assets() { return *assets_; }
 
  private:
+  void RunStep(FrameStep step, float dt);
   void RunFixedSteps();
-  void RunUpdates();
 
   EngineSettings settings_;
   FrameTime time_;
@@ -106,7 +107,6 @@ class Engine {
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<AssetLoader> assets_;
   double fixedAccumulator_ = 0;
-  std::vector<Component*> scratch_;
   Engine* previous_ = nullptr;
   Log* previousLog_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/routine/routine_scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 
@@ -55,10 +56,11 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-  if (g_current) return *g_current;
-  static RoutineScheduler fallback;
-  return fallback;
+  assert(g_current && "no routine scheduler is running: make an engine (or a scheduler) first");
+  return *g_current;
 }
+
+bool RoutineScheduler::HasCurrent() { return g_current != nullptr; }
 
 void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { g_current = scheduler; }
 

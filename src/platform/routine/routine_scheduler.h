@@ -41,8 +41,9 @@ class RoutineScheduler {
   // Resumes the routines waiting for the end of the frame.
   void EndOfFrame();
 
-  // The scheduler of the running engine, or a fallback that nothing ticks.
+  // The scheduler of the running engine (the one made current last); asserts when there is none.
   static RoutineScheduler& Current();
+  static bool HasCurrent();
   static void SetCurrent(RoutineScheduler* scheduler);
 
  private:

@@ -1,17 +1,20 @@
 #pragma once
-// The base of everything that gives an object behaviour. The World calls the lifecycle hooks
-// in one fixed order (see world.cpp): Awake when the object first becomes active, OnEnable /
-// OnDisable as it becomes live or stops being live, Start before its first Update, Update and
-// LateUpdate every frame, OnDestroy at the end of the frame it was destroyed in.
+// The base of everything that gives an object behaviour. The World calls the lifecycle hooks,
+// all from lifecycle.cpp, where their order and the frame's are written once: Awake when the
+// object first becomes active, OnEnable / OnDisable as it becomes live or stops being live,
+// Start before its first Update, Update and LateUpdate every frame, OnDestroy at the end of
+// the frame it was destroyed in.
+#include <cstdint>
 #include <string>
 
 #include "platform/routine/routine_scheduler.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/object.h"
 
 namespace engine {
 
 class Collider2D;
-class FieldReader;
+class FieldVisitor;
 
 class Component {
  public:
@@ -41,8 +44,9 @@ class Component {
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
 
-  // Reads the editor fields of a scene or template file. Called before Awake.
-  virtual void Load(const FieldReader&) {}
+  // Declares the editor fields, once: scene loading reads them through it (before Awake), a
+  // dump writes them (see fields.h). A subclass declares its base's fields first.
+  virtual void Fields(FieldVisitor&) {}
 
   // Routines belong to their component: they stop when it is disabled or destroyed.
   RoutineHandle StartRoutine(Routine routine);
@@ -56,18 +60,33 @@ class Component {
     return owner_->GetComponentInChildren<T>(includeInactive);
   }
 
+ protected:
+  // The singleton bases hand their type's Instance to the world, which sets it before Awake
+  // (before Start with atStart) and clears it when the component is destroyed, so no subclass
+  // can forget to. The hook gets the component, or null to clear.
+  using InstanceHook = void (*)(Component* self);
+  void BindInstance(InstanceHook hook, bool atStart) {
+    instanceHook_ = hook;
+    instanceAtStart_ = atStart;
+  }
+
  private:
   friend class Object;
   friend class World;
   friend class SceneBuilder;
-  friend class Engine;
+  friend class ComponentRegistry;
+  friend void detail::RefOf(const Component&, std::shared_ptr<const RefTable>&, RefKey&);
   Object* owner_ = nullptr;
+  RefKey refKey_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyRan_ = false;
+  InstanceHook instanceHook_ = nullptr;
+  bool instanceAtStart_ = false;
+  std::uint8_t phases_ = kAllPhases;  // PhasesOf its type, where the type was known
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/component.h"
+
 namespace engine {
 
 class Component;
@@ -15,9 +17,15 @@ class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
 
+  // T's per-frame phases are found here, once per type, so its components join only the
+  // frame lists they need.
   template <class T>
   void Register(std::string name) {
-    Add(std::move(name), [] { return std::unique_ptr<Component>(new T()); });
+    Add(std::move(name), [] {
+      auto c = std::make_unique<T>();
+      c->phases_ = PhasesOf<T>();
+      return std::unique_ptr<Component>(std::move(c));
+    });
   }
   void Add(std::string name, Factory factory);
   bool Has(std::string_view name) const;

@@ -9,9 +9,13 @@
 namespace engine {
 
 Object::Object(World& world, std::string name_)
-    : name(std::move(name_)), world_(world), id_(world.NextObjectId()), transform_(*this) {}
+    : name(std::move(name_)), world_(world), key_(world.refs().Add(this)), transform_(*this) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  // Handles go null before the memory does, whichever way the object is freed.
+  for (auto& c : components_) world_.refs().Remove(c->refKey_);
+  world_.refs().Remove(key_);
+}
 
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
@@ -43,6 +47,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   siblings.erase(it);
   parent_ = target;
   target->children_.push_back(std::move(self));
+  world_.TreeChanged();
   if (worldPositionStays) {
     transform_.SetPosition(worldPos);
     Transform* p = transform_.parent();
@@ -68,6 +73,7 @@ void Object::SetSiblingIndex(int index) {
   std::unique_ptr<Object> self = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + index, std::move(self));
+  world_.TreeChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) - 1 : 0); }
@@ -102,12 +108,33 @@ Component& Object::AddComponent(std::unique_ptr<Component> c) { return Attach(st
 
 Component& Object::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  // A component added to an object already on its way out goes with it, unreachable.
+  if (!destroyed_) c->refKey_ = world_.refs().Add(c.get());
   components_.push_back(std::move(c));
   Component& ref = *components_.back();
   world_.OnComponentAdded(ref);
   return ref;
 }
 
+void Object::SetOwner(Component& c) { c.owner_ = this; }
+
+void Object::SetPhases(Component& c, std::uint8_t phases) { c.phases_ = phases; }
+
 bool Object::IsComponentDestroyed(const Component& c) { return c.IsDestroyed(); }
+
+namespace detail {
+
+void RefOf(const Object& o, std::shared_ptr<const RefTable>& table, RefKey& key) {
+  table = o.world().sharedRefs();
+  key = o.key_;
+}
+
+void RefOf(const Component& c, std::shared_ptr<const RefTable>& table, RefKey& key) {
+  if (!c.owner_) return;  // not attached yet: nothing to name
+  table = c.owner_->world().sharedRefs();
+  key = c.refKey_;
+}
+
+}  // namespace detail
 
 }  // namespace engine

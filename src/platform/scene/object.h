@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -25,7 +27,8 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   World& world() const { return world_; }
-  std::uint64_t id() const { return id_; }
+  // Unique within its world for as long as it runs: the handle slot and its generation.
+  std::uint64_t id() const { return std::uint64_t(key_.generation) << 32 | key_.index; }
   std::string name;
   std::string tag;
 
@@ -58,9 +61,18 @@ class Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *c;
-    Attach(std::move(c));
-    return ref;
+    return Adopt(std::move(c));
+  }
+  // Creates a T and lets init set its fields before it is attached, so its Awake (at once on a
+  // live object) already sees them: AddComponent<Text>([](Text& t) { t.text = "Hi"; }).
+  template <class T, class Init>
+    requires std::is_invocable_v<Init&, T&>
+  T& AddComponent(Init&& init) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>();
+    SetOwner(*c);
+    init(*c);
+    return Adopt(std::move(c));
   }
   Component& AddComponent(std::unique_ptr<Component> c);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -101,11 +113,21 @@ class Object {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend void detail::RefOf(const Object&, std::shared_ptr<const RefTable>&, RefKey&);
   Component& Attach(std::unique_ptr<Component> c);
+  template <class T>
+  T& Adopt(std::unique_ptr<T> c) {
+    T& ref = *c;
+    SetPhases(ref, PhasesOf<T>());
+    Attach(std::move(c));
+    return ref;
+  }
+  void SetOwner(Component& c);
+  static void SetPhases(Component& c, std::uint8_t phases);
   static bool IsComponentDestroyed(const Component& c);
 
   World& world_;
-  std::uint64_t id_;
+  RefKey key_;
   Transform transform_;
   bool activeSelf_ = true;
   bool destroyed_ = false;

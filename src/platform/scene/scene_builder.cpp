@@ -156,7 +156,8 @@ void SceneBuilder::AddComponents(const Json& entry, Object& obj, const TemplateC
     FieldReader reader(
         c, obj, [this, &obj, context](std::string_view path) { return Resolve(path, obj, context); },
         [this](std::function<void()> fn) { deferred_.push_back(std::move(fn)); });
-    added.Load(reader);
+    added.Fields(reader);
+    reader.ReportUnknown(what_);
   }
 }
 

@@ -8,27 +8,11 @@
 #include "platform/scene/scene_builder.h"
 #include "platform/skeleton/skeleton_loader.h"
 
-// The lifecycle, written once:
-//   Awake      when a component first finds its object active in the hierarchy (at once for a
-//              component added to a live object; after references resolve for built objects).
-//   OnEnable   right after Awake, and whenever the component becomes live again.
-//   Start      by the frame loop, before the component's first Update.
-//   OnDisable  when the component stops being live (disabled, object deactivated, destroyed).
-//   OnDestroy  at the end of the frame in which it was destroyed, if Awake ran.
-// Routines owned by a component stop when its object is deactivated or it is destroyed.
+#include "platform/scene/subtree.h"
+
+// The tree, destruction and scene loading. The lifecycle hooks run from lifecycle.cpp.
 
 namespace engine {
-
-namespace {
-
-template <class F>
-void ForSubtree(Object& o, bool activeOnly, F&& fn) {
-  if (activeOnly && !o.activeSelf()) return;
-  fn(o);
-  for (std::size_t i = 0; i < o.ChildCount(); ++i) ForSubtree(*o.Child(i), activeOnly, fn);
-}
-
-}  // namespace
 
 World::World(ComponentRegistry& registry, std::string assetDir)
     : registry_(registry), assetDir_(std::move(assetDir)) {
@@ -45,6 +29,7 @@ World::~World() {
   for (auto& u : unloading_)
     for (std::size_t i = 0; i < u->ChildCount(); ++i) Destroy(*u->Child(i));
   FlushDestroyed();
+  refs_->Clear();
 }
 
 Object& World::CreateObject(std::string name, Object* parent) {
@@ -53,99 +38,35 @@ Object& World::CreateObject(std::string name, Object* parent) {
   obj->parent_ = p;
   Object& ref = *obj;
   p->children_.push_back(std::move(obj));
+  TreeChanged();
   return ref;
 }
 
-void World::Awaken(Object& root) {
-  if (!root.activeInHierarchy()) return;
-  std::vector<Component*> list;
-  ForSubtree(root, true, [&](Object& o) {
-    for (auto& c : o.components_) list.push_back(c.get());
+void World::MarkDestroyed(Object& root) {
+  ForSubtree(root, false, [this](Object& o) {
+    o.destroyed_ = true;
+    refs_->Remove(o.key_);
+    for (auto& c : o.components_) refs_->Remove(c->refKey_);
   });
-  for (Component* c : list) {
-    if (c->destroyed_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy()) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->Awake();
-    }
-    if (c->enabled_ && !c->live_ && !c->destroyed_ && c->owner_->activeInHierarchy()) SetLive(*c, true);
-  }
-}
-
-void World::SetLive(Component& c, bool live) {
-  if (c.live_ == live) return;
-  c.live_ = live;
-  if (live) c.OnEnable();
-  else c.OnDisable();
-}
-
-void World::OnActivationChanged(Object& object, bool was) {
-  if (building()) return;
-  bool now = object.activeInHierarchy();
-  if (was == now) return;
-  if (now) {
-    Awaken(object);
-    return;
-  }
-  std::vector<Component*> list;
-  for (auto& c : object.components_) list.push_back(c.get());
-  for (auto& child : object.children_)
-    ForSubtree(*child, true, [&](Object& o) {
-      for (auto& c : o.components_) list.push_back(c.get());
-    });
-  for (Component* c : list) {
-    if (!c->live_) continue;
-    SetLive(*c, false);
-    if (onComponentDeactivated) onComponentDeactivated(*c);
-  }
-}
-
-void World::OnComponentAdded(Component& c) {
-  if (building()) return;
-  if (!c.owner_->activeInHierarchy()) return;
-  c.awoken_ = true;
-  c.Awake();
-  if (c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) SetLive(c, true);
-}
-
-void World::OnComponentEnabledChanged(Component& c) {
-  if (building() || !c.awoken_ || c.destroyed_) return;
-  SetLive(c, c.enabled_ && c.owner_->activeInHierarchy());
 }
 
 void World::Destroy(Object& object) {
   if (object.destroyed_ || object.internalRoot_) return;
-  ForSubtree(object, false, [](Object& o) { o.destroyed_ = true; });
+  MarkDestroyed(object);
   pendingObjects_.push_back(&object);
 }
 
 void World::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  refs_->Remove(c.refKey_);
   pendingComponents_.push_back(&c);
-}
-
-void World::RunDestroy(Component& c) {
-  if (c.destroyRan_) return;
-  c.destroyRan_ = true;
-  c.destroyed_ = true;
-  if (c.live_) SetLive(c, false);
-  if (c.awoken_) c.OnDestroy();
-  if (onComponentDestroyed) onComponentDestroyed(c);
-}
-
-void World::RunDestroy(Object& object) {
-  std::vector<Object*> objects;
-  ForSubtree(object, false, [&](Object& o) { objects.push_back(&o); });
-  for (Object* o : objects)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) RunDestroy(*o->components_[i]);
-  for (Object* o : objects)
-    if (onObjectDestroyed) onObjectDestroyed(*o);
 }
 
 void World::FlushDestroyed() {
   // Hooks may destroy more, so keep going until nothing is pending.
   while (!pendingObjects_.empty() || !pendingComponents_.empty() || !unloading_.empty()) {
+    TreeChanged();
     auto components = std::move(pendingComponents_);
     pendingComponents_.clear();
     for (Component* c : components) {
@@ -189,6 +110,7 @@ void World::MarkPersistent(Object& object) {
   siblings.erase(it);
   moved->parent_ = persistentRoot_.get();
   persistentRoot_->children_.push_back(std::move(moved));
+  TreeChanged();
 }
 
 bool World::IsPersistent(const Object& object) const {
@@ -210,7 +132,7 @@ bool World::LoadScene(std::string_view name) {
     return false;
   }
   // The old scene stops taking part at once and is torn down at the end of the frame.
-  ForSubtree(*sceneRoot_, false, [](Object& o) { o.destroyed_ = true; });
+  MarkDestroyed(*sceneRoot_);
   sceneRoot_->destroyed_ = false;
   unloading_.push_back(std::move(sceneRoot_));
   sceneRoot_ = std::make_unique<Object>(*this, "<scene>");
@@ -255,15 +177,6 @@ std::vector<Object*> World::TopLevel() const {
     for (auto& c : root->children_)
       if (!c->destroyed_) out.push_back(c.get());
   return out;
-}
-
-void World::CollectLive(std::vector<Component*>& out) const {
-  for (auto* root : {persistentRoot_.get(), sceneRoot_.get()})
-    ForSubtree(*root, true, [&](Object& o) {
-      if (o.destroyed_) return;
-      for (auto& c : o.components_)
-        if (c->live_ && !c->destroyed_) out.push_back(c.get());
-    });
 }
 
 std::shared_ptr<const SkeletonData> World::LoadSkeleton(const std::string& name) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/object.h"
+#include "platform/scene/ref_table.h"
 
 namespace engine {
 
@@ -56,11 +58,19 @@ class World {
 
   // Top-level objects: persistent ones first, then the active scene's, in order.
   std::vector<Object*> TopLevel() const;
-  // Every live component in tree order (the frame loop's iteration set).
-  void CollectLive(std::vector<Component*>& out) const;
+  // Every live component in tree order.
+  void CollectLive(std::vector<Component*>& out);
 
-  // Ids are unique within one world, for as long as it runs.
-  std::uint64_t NextObjectId() { return nextObjectId_++; }
+  // Runs one per-frame phase on every live component that declares it, in tree order (see
+  // lifecycle.cpp). `focused` is what Focus reports.
+  void RunPhase(Phase phase, bool focused = false);
+  // Objects or components were added, removed, moved or reordered: the frame lists are rebuilt
+  // before they are next used.
+  void TreeChanged() { ++treeVersion_; }
+
+  // The handle slots of this world's objects and components (see ref.h).
+  RefTable& refs() { return *refs_; }
+  std::shared_ptr<const RefTable> sharedRefs() const { return refs_; }
 
   // The skeleton assets/skeletons/NAME.json, read once per world and shared by every object
   // that plays it; null (warned once) when the file is unusable.
@@ -92,22 +102,35 @@ class World {
  private:
   friend class SceneBuilder;
   void Awaken(Object& object);
+  void RunAwake(Component& c);
+  void RebuildFrameLists();
+  // The components of a phase's list, or, inside another phase, a fresh copy of it.
+  const std::vector<Component*>& FrameList(Phase phase, std::vector<Component*>& scratch);
   void SetLive(Component& c, bool live);
   void RunDestroy(Object& object);
   void RunDestroy(Component& c);
+  // Marks a subtree destroyed: it stops taking part and its handles answer null from now on.
+  void MarkDestroyed(Object& root);
 
   ComponentRegistry& registry_;
   std::string assetDir_;
   std::string sceneName_;
+  // Before the roots: objects give their slots up as they are freed.
+  std::shared_ptr<RefTable> refs_ = std::make_shared<RefTable>();
   std::unique_ptr<Object> sceneRoot_;
   std::unique_ptr<Object> persistentRoot_;
   std::vector<std::unique_ptr<Object>> unloading_;  // roots of scenes replaced this frame
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   int building_ = 0;
+  // Per-phase lists in tree order, and every component; rebuilt when the tree has changed.
+  std::vector<Component*> phaseLists_[4];
+  std::vector<Component*> allComponents_;
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t listsVersion_ = 0;
+  int phaseDepth_ = 0;
   float frameDelta_ = 0;
   ClipLibrary* clips_ = nullptr;
-  std::uint64_t nextObjectId_ = 1;
   std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace engine {
@@ -18,10 +19,11 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Current() {
-  if (g_current) return *g_current;
-  static TweenManager fallback;
-  return fallback;
+  assert(g_current && "no tween manager is running: make an engine (or a manager) first");
+  return *g_current;
 }
+
+bool TweenManager::HasCurrent() { return g_current != nullptr; }
 
 void TweenManager::SetCurrent(TweenManager* manager) { g_current = manager; }
 

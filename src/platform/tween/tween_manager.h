@@ -39,8 +39,9 @@ class TweenManager {
   // Top-level tweens still alive, paused ones included.
   int ActiveCount() const;
 
-  // The manager of the running engine, or a fallback that nothing updates.
+  // The manager of the running engine (the one made current last); asserts when there is none.
   static TweenManager& Current();
+  static bool HasCurrent();
   static void SetCurrent(TweenManager* manager);
 
  private:

@@ -22,6 +22,7 @@ TEST(Json, RecordsKeepDeclarationOrderAndDefaultMissingFields) {
 }
 
 TEST(Json, WrongTypesAndMalformedTextAreRefusedNotThrown) {
+  engine::ScopedLog log;
   EXPECT_FALSE(engine::ParseJson("{\"count\": 3"));
   EXPECT_FALSE(engine::FromJson<Outfit>(*engine::ParseJson(R"({"count":"three"})")));
   EXPECT_FALSE(engine::FromJson<engine::Color>(engine::Json("#12345")));
@@ -29,4 +30,5 @@ TEST(Json, WrongTypesAndMalformedTextAreRefusedNotThrown) {
   ASSERT_TRUE(c);
   EXPECT_NEAR(c->g, 128 / 255.0f, 1e-6);
   EXPECT_NEAR(c->a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(log.log().Entries().size(), 3u) << "each refusal is warned";
 }

@@ -35,6 +35,25 @@ TEST(Random, IntegerRangeExcludesTheTopRealRangeIncludesIt) {
   EXPECT_EQ(r.RangeFloat(1.0f, 1.0f), 1.0f);
 }
 
+TEST(Log, ScopedLogIsCurrentWhileItLivesAndNoneIsCurrentAfter) {
+  {
+    ScopedLog outer;
+    {
+      ScopedLog inner;
+      Log::Warning("inner");
+      EXPECT_EQ(inner.log().Entries().size(), 1u);
+    }
+    Log::Warning("outer");
+    EXPECT_EQ(outer.log().Entries().back().message, "outer");
+    EXPECT_EQ(outer.log().Entries().size(), 1u);
+  }
+  EXPECT_FALSE(Log::HasCurrent());
+#ifndef NDEBUG
+  EXPECT_DEATH(Log::Warning("lost"), "no log is current");
+  EXPECT_DEATH(Random::Range(0, 2), "no random source");
+#endif
+}
+
 TEST(Random, SameSeedSameSequence) {
   Random a(42), b(42);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.RangeInt(0, 1000), b.RangeInt(0, 1000));

@@ -82,11 +82,10 @@ TEST(Frame, TweensAimedAtADestroyedObjectStop) {
 
 Object& AddWaiter(Engine& eng, int& steps, bool& unwound) {
   Object& o = eng.world().CreateObject("W");
-  o.SetActive(false);
-  auto& w = o.AddComponent<Waiter>();
-  w.steps = &steps;
-  w.unwound = &unwound;
-  o.SetActive(true);
+  o.AddComponent<Waiter>([&](Waiter& w) {
+    w.steps = &steps;
+    w.unwound = &unwound;
+  });
   return o;
 }
 
@@ -113,6 +112,14 @@ TEST(Frame, RoutineOfADestroyedComponentNeverResumes) {
   RunFor(eng, 1.0f);
   EXPECT_EQ(steps, 1);
   EXPECT_TRUE(unwound);
+}
+
+TEST(Frame, TheFrameTableRunsEveryStepOnce) {
+  std::vector<int> seen(int(FrameStep::Destruction) + 1, 0);
+  for (const FrameStepInfo& s : FrameOrder()) ++seen[int(s.step)];
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], 1) << "step " << i;
+  EXPECT_EQ(FrameOrder().front().step, FrameStep::Time);
+  EXPECT_EQ(FrameOrder().back().step, FrameStep::Destruction);
 }
 
 TEST(Frame, FreshEnginesDoNotShareState) {

@@ -157,12 +157,11 @@ TEST(DrawListSkeleton, EachVisibleAttachmentIsAQuadInLayoutPixels) {
   })");
   test::SceneFixture scene(assets.dir());
   Object& cat = scene.Element("Cat", {0, 0}, {300, 300});
-  cat.SetActive(false);  // the fields are set before the component wakes
-  SkeletonGraphic& g = cat.AddComponent<SkeletonGraphic>();
-  g.player.skeletonName = "blob";
-  g.player.scale = 2;
-  g.color = {1, 0.5f, 1, 1};
-  cat.SetActive(true);
+  cat.AddComponent<SkeletonGraphic>([](SkeletonGraphic& g) {  // the fields are set before it wakes
+    g.player.skeletonName = "blob";
+    g.player.scale = 2;
+    g.color = {1, 0.5f, 1, 1};
+  });
 
   DrawList items;
   CollectDrawItems(scene.world(), scene.engine().camera(), {}, items);

@@ -122,8 +122,10 @@ TEST_F(RoutineTest, CurrentFollowsSetCurrentAndForgetsADestroyedScheduler) {
     RoutineScheduler::SetCurrent(&other);
     EXPECT_EQ(&RoutineScheduler::Current(), &other);
   }
-  EXPECT_NE(&RoutineScheduler::Current(), &scheduler);
-  RoutineScheduler::Current().Tick(1, 1);  // the fallback is usable, it just holds nothing
+  EXPECT_FALSE(RoutineScheduler::HasCurrent()) << "forgotten, and no hidden scheduler takes its place";
+#ifndef NDEBUG
+  EXPECT_DEATH(RoutineScheduler::Current(), "no routine scheduler");
+#endif
 }
 
 }  // namespace

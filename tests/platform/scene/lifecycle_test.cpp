@@ -32,14 +32,11 @@ struct Recorder : Component {
 };
 
 Recorder& Add(Object& o, std::vector<std::string>& log, std::string tag) {
-  // Set the log before Awake runs: add to an inactive object, then activate.
-  bool was = o.activeSelf();
-  o.SetActive(false);
-  auto& r = o.AddComponent<Recorder>();
-  r.log = &log;
-  r.tag = std::move(tag);
-  o.SetActive(was);
-  return r;
+  // The log is set before Awake runs.
+  return o.AddComponent<Recorder>([&](Recorder& r) {
+    r.log = &log;
+    r.tag = std::move(tag);
+  });
 }
 
 constexpr float kDt = 1.0f / 60.0f;
@@ -167,4 +164,57 @@ TEST(Lifecycle, PersistentObjectsSurviveASceneLoad) {
   // A missing scene keeps the current one.
   EXPECT_FALSE(eng.world().LoadScene("NoSuchScene"));
   EXPECT_NE(eng.world().Find("Drop"), nullptr);
+}
+
+TEST(Lifecycle, UpdatesFollowTheTreeOrderAfterItChanges) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine eng;
+  Object& a = eng.world().CreateObject("A");
+  Object& b = eng.world().CreateObject("B");
+  Object& c = eng.world().CreateObject("C");
+  Add(a, log, "a");
+  Add(b, log, "b");
+  Add(c, log, "c");
+  eng.Step(kDt);
+  auto updates = [&] {
+    log.clear();
+    eng.Step(kDt);
+    std::string order;
+    for (auto& l : log)
+      if (l.ends_with(":Update")) order += l.front();
+    return order;
+  };
+  EXPECT_EQ(updates(), "abc");
+  c.SetSiblingIndex(0);
+  EXPECT_EQ(updates(), "cab");
+  a.SetParent(&b);
+  EXPECT_EQ(updates(), "cba") << "a child updates after its parent";
+}
+
+namespace {
+struct LateOnly : Component {
+  void LateUpdate() override {}
+};
+struct FromLateOnly : LateOnly {};
+struct Counter : Component {
+  int* updates = nullptr;
+  void Update() override { ++*updates; }
+};
+}  // namespace
+
+TEST(Lifecycle, OnlyTheHooksATypeDeclaresAreFound) {
+  static_assert(PhasesOf<Component>() == 0);
+  static_assert(PhasesOf<FromLateOnly>() == kPhaseLateUpdate, "inherited from a class between");
+  static_assert(PhasesOf<Recorder>() == (kPhaseStart | kPhaseUpdate | kPhaseLateUpdate));
+}
+
+TEST(Lifecycle, AComponentOfUnknownTypeStillUpdates) {
+  Engine eng;
+  int updates = 0;
+  auto c = std::make_unique<Counter>();
+  c->updates = &updates;
+  eng.world().CreateObject("A").AddComponent(std::unique_ptr<Component>(std::move(c)));
+  eng.Step(kDt);
+  eng.Step(kDt);
+  EXPECT_EQ(updates, 2);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/engine/engine.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 
@@ -14,14 +14,14 @@ using namespace engine;
 namespace {
 
 struct Probe : Component {
-  Object* target = nullptr;
-  Object* self = nullptr;
+  Ref<Object> target;
+  Ref<Object> self;
   bool targetKnownAtAwake = false;
-  void Load(const FieldReader& f) override {
-    f.Ref("target", target);
-    f.Ref("self", self);
+  void Fields(FieldVisitor& v) override {
+    v.Field("target", target);
+    v.Field("self", self);
   }
-  void Awake() override { targetKnownAtAwake = target != nullptr; }
+  void Awake() override { targetKnownAtAwake = target.IsValid(); }
 };
 
 EngineSettings FixtureSettings() {

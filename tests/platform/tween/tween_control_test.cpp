@@ -115,7 +115,10 @@ TEST_F(TweenTest, CurrentFollowsSetCurrentAndForgetsADestroyedManager) {
     TweenManager::SetCurrent(&other);
     EXPECT_EQ(&TweenManager::Current(), &other);
   }
-  EXPECT_NE(&TweenManager::Current(), &tweens);
+  EXPECT_FALSE(TweenManager::HasCurrent()) << "forgotten, and no hidden manager takes its place";
+#ifndef NDEBUG
+  EXPECT_DEATH(TweenManager::Current(), "no tween manager");
+#endif
 }
 
 TEST_F(TweenTest, DestroyingTheManagerFreesTweensWithoutRunningTheirCallbacks) {

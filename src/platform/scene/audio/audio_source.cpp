@@ -5,12 +5,12 @@
 
 namespace engine {
 
-void AudioSource::Load(const FieldReader& f) {
-  f.Read("clip", clipPath);
-  f.Read("loop", loop);
-  f.Read("playOnAwake", playOnAwake);
-  f.Read("volume", volume_);
-  f.Read("mute", mute_);
+void AudioSource::Fields(FieldVisitor& v) {
+  v.Field("clip", clipPath);
+  v.Field("loop", loop);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("volume", volume_);
+  v.Field("mute", mute_);
 }
 
 void AudioSource::Awake() {

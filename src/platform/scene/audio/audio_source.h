@@ -5,7 +5,7 @@
 
 #include "platform/audio/audio_voice.h"
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
 
-  void Load(const FieldReader& f) override;
+  void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnDestroy() override { voice_ = AudioVoice(); }
 

@@ -4,7 +4,7 @@
 // to the components of both objects.
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 namespace engine {
 
@@ -13,9 +13,9 @@ class Collider2D : public Component {
   Vec2 offset{0, 0};
   bool isTrigger = true;
 
-  void Load(const FieldReader& f) override {
-    f.Read("offset", offset);
-    f.Read("isTrigger", isTrigger);
+  void Fields(FieldVisitor& v) override {
+    v.Field("offset", offset);
+    v.Field("isTrigger", isTrigger);
   }
   virtual bool OverlapPoint(Vec2 world) const = 0;
   // The shape as a polygon in world space (a circle as many sides) for overlap tests.
@@ -30,9 +30,9 @@ class BoxCollider2D : public Collider2D {
  public:
   Vec2 size{1, 1};
 
-  void Load(const FieldReader& f) override {
-    Collider2D::Load(f);
-    f.Read("size", size);
+  void Fields(FieldVisitor& v) override {
+    Collider2D::Fields(v);
+    v.Field("size", size);
   }
   bool OverlapPoint(Vec2 world) const override;
   void WorldPolygon(Vec2* out, int& count) const override;
@@ -42,9 +42,9 @@ class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
 
-  void Load(const FieldReader& f) override {
-    Collider2D::Load(f);
-    f.Read("radius", radius);
+  void Fields(FieldVisitor& v) override {
+    Collider2D::Fields(v);
+    v.Field("radius", radius);
   }
   bool OverlapPoint(Vec2 world) const override;
   void WorldPolygon(Vec2* out, int& count) const override;

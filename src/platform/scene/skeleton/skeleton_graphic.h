@@ -34,15 +34,15 @@ class SkeletonHost : public Base {
 class SkeletonGraphic : public SkeletonHost<Graphic> {
  public:
   SkeletonGraphic() { raycastTarget = false; }
-  void Load(const FieldReader& f) override {
-    Graphic::Load(f);
-    player.Load(f);
+  void Fields(FieldVisitor& v) override {
+    Graphic::Fields(v);
+    player.Fields(v);
   }
 };
 
 class SkeletonAnimation : public SkeletonHost<Component> {
  public:
-  void Load(const FieldReader& f) override { player.Load(f); }
+  void Fields(FieldVisitor& v) override { player.Fields(v); }
 };
 
 }  // namespace engine

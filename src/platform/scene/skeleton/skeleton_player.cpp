@@ -4,15 +4,15 @@
 
 namespace engine {
 
-void SkeletonPlayer::Load(const FieldReader& f) {
-  f.Read("skeleton", skeletonName);
-  f.Read("skin", initialSkin);
-  f.Read("animation", startingAnimation);
-  f.Read("loop", startingLoop);
-  f.Read("timeScale", timeScale);
-  f.Read("scale", scale);
-  f.Read("flipX", flipX);
-  f.Read("color", tint);
+void SkeletonPlayer::Fields(FieldVisitor& v) {
+  v.Field("skeleton", skeletonName);
+  v.Field("skin", initialSkin);
+  v.Field("animation", startingAnimation);
+  v.Field("loop", startingLoop);
+  v.Field("timeScale", timeScale);
+  v.Field("scale", scale);
+  v.Field("flipX", flipX);
+  v.Field("color", tint);
 }
 
 bool SkeletonPlayer::Init(std::shared_ptr<const SkeletonData> data) {

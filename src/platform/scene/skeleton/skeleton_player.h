@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/draw_list.h"
 #include "platform/skeleton/skeleton.h"
@@ -24,7 +24,7 @@ class SkeletonPlayer {
   bool flipX = false;
   Color tint = Color::White();
 
-  void Load(const FieldReader& f);
+  void Fields(FieldVisitor& v);
   // Takes the shared data and poses the setup; false (with a warning) when there is none.
   bool Init(std::shared_ptr<const SkeletonData> data);
   void Advance(float dt);

@@ -2,7 +2,7 @@
 // The root of a UI tree: a 1080 x 1920 rectangle in layout pixels, scaled so that 100 pixels
 // make one world unit and centred on the camera. Canvases draw in sortingOrder, then tree order.
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Canvas : public Component {
  public:
   int sortingOrder = 0;
 
-  void Load(const FieldReader& f) override { f.Read("sortingOrder", sortingOrder); }
+  void Fields(FieldVisitor& v) override { v.Field("sortingOrder", sortingOrder); }
   void Awake() override {
     // A nested canvas only changes the draw order; the top one defines the layout space.
     if (gameObject().parent()) return;

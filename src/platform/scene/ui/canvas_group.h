@@ -1,7 +1,7 @@
 #pragma once
 // Fades and locks a whole branch of the UI at once.
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 namespace engine {
 
@@ -11,10 +11,10 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool blocksRaycasts = true;
 
-  void Load(const FieldReader& f) override {
-    f.Read("alpha", alpha);
-    f.Read("interactable", interactable);
-    f.Read("blocksRaycasts", blocksRaycasts);
+  void Fields(FieldVisitor& v) override {
+    v.Field("alpha", alpha);
+    v.Field("interactable", interactable);
+    v.Field("blocksRaycasts", blocksRaycasts);
   }
 };
 

@@ -2,7 +2,7 @@
 // Base of the drawable UI elements: a colour and whether the element takes pointer input.
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/field_reader.h"
+#include "platform/scene/fields.h"
 
 namespace engine {
 
@@ -11,9 +11,9 @@ class Graphic : public Component {
   Color color = Color::White();
   bool raycastTarget = true;
 
-  void Load(const FieldReader& f) override {
-    f.Read("color", color);
-    f.Read("raycastTarget", raycastTarget);
+  void Fields(FieldVisitor& v) override {
+    v.Field("color", color);
+    v.Field("raycastTarget", raycastTarget);
   }
   // Whether a world point falls inside the element's rectangle.
   virtual bool HitTest(Vec2 world) const {

@@ -20,15 +20,15 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool preserveAspect = false;
 
-  void Load(const FieldReader& f) override {
-    Graphic::Load(f);
-    f.Read("sprite", sprite);
-    f.ReadEnum("imageType", type, {"Simple", "Filled"});
-    f.ReadEnum("fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
-    f.Read("fillOrigin", fillOrigin);
-    f.Read("fillAmount", fillAmount);
-    f.Read("fillClockwise", fillClockwise);
-    f.Read("preserveAspect", preserveAspect);
+  void Fields(FieldVisitor& v) override {
+    Graphic::Fields(v);
+    v.Field("sprite", sprite);
+    v.Field("imageType", type, {"Simple", "Filled"});
+    v.Field("fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
+    v.Field("fillOrigin", fillOrigin);
+    v.Field("fillAmount", fillAmount);
+    v.Field("fillClockwise", fillClockwise);
+    v.Field("preserveAspect", preserveAspect);
   }
 };
 

@@ -13,11 +13,11 @@ class SpriteRenderer : public Component {
   Vec2 size{1, 1};
   bool flipX = false;
 
-  void Load(const FieldReader& f) override {
-    f.Read("sprite", sprite);
-    f.Read("color", color);
-    f.Read("size", size);
-    f.Read("flipX", flipX);
+  void Fields(FieldVisitor& v) override {
+    v.Field("sprite", sprite);
+    v.Field("color", color);
+    v.Field("size", size);
+    v.Field("flipX", flipX);
   }
 };
 

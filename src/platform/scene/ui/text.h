@@ -22,18 +22,18 @@ class Text : public Graphic {
 
   Text() { raycastTarget = false; }
 
-  void Load(const FieldReader& f) override {
-    Graphic::Load(f);
-    f.Read("text", text);
-    f.Read("fontSize", fontSize);
-    f.ReadEnum("alignment", alignment,
-               {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-                "LowerCenter", "LowerRight"});
-    f.Read("bold", bold);
-    f.Read("richText", richText);
-    f.Read("wrap", wrap);
-    f.Read("outlineColor", outlineColor);
-    f.Read("outlineWidth", outlineWidth);
+  void Fields(FieldVisitor& v) override {
+    Graphic::Fields(v);
+    v.Field("text", text);
+    v.Field("fontSize", fontSize);
+    v.Field("alignment", alignment,
+            {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+             "LowerCenter", "LowerRight"});
+    v.Field("bold", bold);
+    v.Field("richText", richText);
+    v.Field("wrap", wrap);
+    v.Field("outlineColor", outlineColor);
+    v.Field("outlineWidth", outlineWidth);
   }
 };
 
