@@ -12,7 +12,7 @@ const engine::Json kEmptyList = engine::Json::array();
 }
 
 void CatalogueReader::Fail(const std::string& where, const std::string& message) {
-  problems_.push_back(where.empty() ? message : where + ": " + message);
+  _problems.push_back(where.empty() ? message : where + ": " + message);
 }
 
 std::optional<engine::Json> CatalogueReader::ReadFile(const std::string& path) {

@@ -12,7 +12,7 @@ using Problems = std::vector<std::string>;
 
 class CatalogueReader {
  public:
-  explicit CatalogueReader(Problems& problems) : problems_(problems) {}
+  explicit CatalogueReader(Problems& problems) : _problems(problems) {}
 
   // The file's top-level object; null (with a problem) when it is missing, unreadable or not an object.
   std::optional<engine::Json> ReadFile(const std::string& path);
@@ -29,7 +29,7 @@ class CatalogueReader {
   void Fail(const std::string& where, const std::string& message);
 
  private:
-  Problems& problems_;
+  Problems& _problems;
 };
 
 // Reads the catalogue file at `path` and parses it with `parse(json, problems)`; an unreadable

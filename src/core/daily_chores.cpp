@@ -5,11 +5,11 @@
 
 void DailyChores::NewDayReset(engine::Ticks now) {
   std::string stamp = need_math::FormatTicks(now);
-  if (!prefs_.HasKey(KeyReset)) {
-    prefs_.SetString(KeyReset, stamp);
+  if (!_prefs.HasKey(KeyReset)) {
+    _prefs.SetString(KeyReset, stamp);
   } else {
     // A value of another type is named by the read itself.
-    std::optional<std::string> text = prefs_.ReadString(KeyReset);
+    std::optional<std::string> text = _prefs.ReadString(KeyReset);
     std::optional<engine::Ticks> last = text ? need_math::ParseTicks(*text) : std::nullopt;
     if (last && need_math::FarInTheFuture(*last, now)) {
       // Kept, it would stop new days until then.
@@ -22,13 +22,13 @@ void DailyChores::NewDayReset(engine::Ticks now) {
       // Nothing tells which day it was; count from today without granting or clearing chores.
       if (text)
         engine::Log::Warning(std::string("Saved ") + KeyReset + " is damaged (\"" + *text + "\" is not a moment); the day starts now");
-      prefs_.SetString(KeyReset, stamp);
+      _prefs.SetString(KeyReset, stamp);
     } else if (need_math::IsNewDay(*last, now)) {
       // The flags go first, so a kill before the stamp is written brings the new day again.
-      progress_.SetSick(true);
-      progress_.SetPee(true);
-      progress_.SetHand(true);
-      prefs_.SetString(KeyReset, stamp);
+      _progress.SetSick(true);
+      _progress.SetPee(true);
+      _progress.SetHand(true);
+      _prefs.SetString(KeyReset, stamp);
       engine::Log::Error("New Day");
     } else {
       // A device clock turned back is worth saying plainly: the saved day stays as it was.
@@ -38,22 +38,22 @@ void DailyChores::NewDayReset(engine::Ticks now) {
       engine::Log::Error("Continue Day");
     }
   }
-  _isSick = progress_.Sick();
-  _isPee = progress_.Pee();
-  _isHand = progress_.Hand();
+  _isSick = _progress.Sick();
+  _isPee = _progress.Pee();
+  _isHand = _progress.Hand();
 }
 
 void DailyChores::SetIsSick(bool value) {
   _isSick = value;
-  progress_.SetSick(value);
+  _progress.SetSick(value);
 }
 
 void DailyChores::SetIsPee(bool value) {
   _isPee = value;
-  progress_.SetPee(value);
+  _progress.SetPee(value);
 }
 
 void DailyChores::SetIsHand(bool value) {
   _isHand = value;
-  progress_.SetHand(value);
+  _progress.SetHand(value);
 }

@@ -9,7 +9,7 @@ class DailyChores {
  public:
   static constexpr const char* KeyReset = "State_Reset";
 
-  DailyChores(SavedValues& prefs, SavedProgress& progress) : prefs_(prefs), progress_(progress) {}
+  DailyChores(SavedValues& prefs, SavedProgress& progress) : _prefs(prefs), _progress(progress) {}
 
   // Starts a new day when the last reset was on an earlier date, then reads the flags.
   void NewDayReset(engine::Ticks now);
@@ -22,8 +22,8 @@ class DailyChores {
   void SetIsHand(bool value);
 
  private:
-  SavedValues& prefs_;
-  SavedProgress& progress_;
+  SavedValues& _prefs;
+  SavedProgress& _progress;
   bool _isSick = true;
   bool _isPee = true;
   bool _isHand = true;

@@ -15,14 +15,14 @@ int FoodStock::DefaultCount(FoodType type) {
 }
 
 void FoodStock::InitializeFood() {
-  for (Food& f : data_.foods) {
+  for (Food& f : _data.foods) {
     std::string key = SavedKey(f.Type);
-    f.Current = prefs_.NotBelowZero(key, prefs_.GetInt(key, DefaultCount(f.Type)));
+    f.Current = _prefs.NotBelowZero(key, _prefs.GetInt(key, DefaultCount(f.Type)));
   }
 }
 
 Food* FoodStock::GetFood(FoodType type) {
-  for (Food& f : data_.foods)
+  for (Food& f : _data.foods)
     if (f.Type == type) return &f;
   return nullptr;
 }
@@ -39,18 +39,18 @@ void FoodStock::UseFood(Food& food, int count) {
   Save(food);
 }
 
-void FoodStock::Save(const Food& food) { prefs_.SetInt(SavedKey(food.Type), food.Current); }
+void FoodStock::Save(const Food& food) { _prefs.SetInt(SavedKey(food.Type), food.Current); }
 
 int FoodStock::TotalExistFood() const {
   int n = 0;
-  for (const Food& f : data_.foods)
+  for (const Food& f : _data.foods)
     if (!f.medicine && f.Current > 0) ++n;
   return n;
 }
 
 int FoodStock::TotalExistMedicine() const {
   int n = 0;
-  for (const Food& f : data_.foods)
+  for (const Food& f : _data.foods)
     if (f.medicine && f.Current > 0) ++n;
   return n;
 }

@@ -10,12 +10,12 @@ class FoodStock {
  public:
   static constexpr const char* KeyFood = "Food_";
 
-  FoodStock(SavedValues& prefs, FoodData data) : prefs_(prefs), data_(std::move(data)) {}
+  FoodStock(SavedValues& prefs, FoodData data) : _prefs(prefs), _data(std::move(data)) {}
 
   // Reads every entry's count; a new game has one medicine, one pizza and three fries.
   void InitializeFood();
 
-  const std::vector<Food>& Foods() const { return data_.foods; }
+  const std::vector<Food>& Foods() const { return _data.foods; }
   // The first entry of that type, or null.
   Food* GetFood(FoodType type);
   void BuyFood(Food& food, int count);
@@ -29,6 +29,6 @@ class FoodStock {
 
  private:
   void Save(const Food& food);
-  SavedValues& prefs_;
-  FoodData data_;
+  SavedValues& _prefs;
+  FoodData _data;
 };

@@ -20,27 +20,27 @@ FashionDataSave WithBaseSkin(FashionDataSave record) {
 
 GameState::GameState(engine::PrefStore& store, const engine::Clock& clock, GameCatalogues catalogues,
                      GameStateOptions options)
-    : clock_(clock),
-      prefs_(store, options.appId),
-      progress_(prefs_),
-      wallet_(prefs_),
-      needs_(prefs_),
-      chores_(prefs_, progress_),
-      food_(prefs_, std::move(catalogues.foodData)),
-      wardrobe_(std::move(catalogues.fashionData), WithBaseSkin(std::move(catalogues.fashionDataSave))) {
-  previous_ = g_current;
+    : _clock(clock),
+      _prefs(store, options.appId),
+      _progress(_prefs),
+      _wallet(_prefs),
+      _needs(_prefs),
+      _chores(_prefs, _progress),
+      _food(_prefs, std::move(catalogues.foodData)),
+      _wardrobe(std::move(catalogues.fashionData), WithBaseSkin(std::move(catalogues.fashionDataSave))) {
+  _previous = g_current;
   g_current = this;
-  wardrobe_.SetSaver([this](const std::string& json) { prefs_.SetString(Wardrobe::KeyFashion, json); });
+  _wardrobe.SetSaver([this](const std::string& json) { _prefs.SetString(Wardrobe::KeyFashion, json); });
   CheckCatalogues(catalogues);
   FirstRunWipe(options);
-  now_ = clock_.Now();
+  _now = _clock.Now();
   RepairProgress();
-  chores_.NewDayReset(now_);
-  needs_.LoadNeeds(now_);
+  _chores.NewDayReset(_now);
+  _needs.LoadNeeds(_now);
 }
 
 GameState::~GameState() {
-  if (g_current == this) g_current = previous_;
+  if (g_current == this) g_current = _previous;
 }
 
 GameState& GameState::Current() {
@@ -59,67 +59,67 @@ void GameState::CheckCatalogues(GameCatalogues& c) {
     Problems unused;
     c.states = ParseNeedCatalogue(engine::Json::object(), unused);
   }
-  needs_.states = std::move(c.states);
+  _needs.states = std::move(c.states);
 
-  dataLevel_ = std::move(c.dataLevel);
-  levelTableValid_ = c.levelFileRead && !dataLevel_.levels.empty();
-  for (const Level& l : dataLevel_.levels) levelTableValid_ = levelTableValid_ && l.exp > 0 && l.reward >= 0;
-  if (!levelTableValid_) {
+  _dataLevel = std::move(c.dataLevel);
+  _levelTableValid = c.levelFileRead && !_dataLevel.levels.empty();
+  for (const Level& l : _dataLevel.levels) _levelTableValid = _levelTableValid && l.exp > 0 && l.reward >= 0;
+  if (!_levelTableValid) {
     engine::Log::Error("Level table unusable: experience is not recorded this run, the saved level is kept");
-    dataLevel_.levels = {Level{100, 0}};
+    _dataLevel.levels = {Level{100, 0}};
     return;
   }
   double total = 0;
-  for (const Level& l : dataLevel_.levels) total += l.exp;
-  progress_.SetExpCeiling(float(total));
+  for (const Level& l : _dataLevel.levels) total += l.exp;
+  _progress.SetExpCeiling(float(total));
 }
 
 void GameState::FirstRunWipe(const GameStateOptions& options) {
-  RunFirstRunWipe(prefs_, progress_, options.skipTutorial);
+  RunFirstRunWipe(_prefs, _progress, options.skipTutorial);
 }
 
 void GameState::RepairProgress() {
-  if (levelTableValid_ && prefs_.HasKey("Level")) {
-    int level = progress_.Level();
-    if (level < 0 || level >= int(dataLevel_.levels.size())) {
+  if (_levelTableValid && _prefs.HasKey("Level")) {
+    int level = _progress.Level();
+    if (level < 0 || level >= int(_dataLevel.levels.size())) {
       engine::Log::Warning("Saved Level " + std::to_string(level) + " is outside the level table (0.." +
-                           std::to_string(dataLevel_.levels.size() - 1) + "); it starts again from 0");
-      progress_.SetLevel(0);
+                           std::to_string(_dataLevel.levels.size() - 1) + "); it starts again from 0");
+      _progress.SetLevel(0);
     }
   }
 }
 
 void GameState::Tick(bool pauseFeeling, bool pauseAlertness) {
-  now_ = clock_.Now();
-  needs_.Decay(now_, pauseFeeling, pauseAlertness);
+  _now = _clock.Now();
+  _needs.Decay(_now, pauseFeeling, pauseAlertness);
 }
 
 void GameState::Addition(StateType type, float count, const Callback<float>& earnExp) {
-  needs_.Addition(type, count, now_, [&](float exp) {
+  _needs.Addition(type, count, _now, [&](float exp) {
     if (earnExp) earnExp(exp);
     else CollectExp(exp);
   });
 }
 
 LevelRuleResult GameState::CollectExp(float value) {
-  if (!levelTableValid_) return {};
-  int level = progress_.Level();
-  if (level < 0 || level >= int(dataLevel_.levels.size())) {
+  if (!_levelTableValid) return {};
+  int level = _progress.Level();
+  if (level < 0 || level >= int(_dataLevel.levels.size())) {
     engine::Log::Warning("Saved Level " + std::to_string(level) + " is outside the level table; counted from 0");
     level = 0;
   }
-  LevelRuleResult r = ApplyLevelRule(dataLevel_, level, progress_.Exp(), value);
+  LevelRuleResult r = ApplyLevelRule(_dataLevel, level, _progress.Exp(), value);
   if (!r.levelUp) {
-    progress_.SetExp(r.exp);
+    _progress.SetExp(r.exp);
     return r;
   }
-  progress_.SetLevel(r.level);
-  progress_.SetExp(r.exp);
-  wallet_.Add(LockedType::Coin, r.reward);
+  _progress.SetLevel(r.level);
+  _progress.SetExp(r.exp);
+  _wallet.Add(LockedType::Coin, r.reward);
   return r;
 }
 
 void GameState::InitializeFashion() {
-  std::optional<std::string> saved = prefs_.ReadString(Wardrobe::KeyFashion);
-  wardrobe_.InitializeFashion(saved);
+  std::optional<std::string> saved = _prefs.ReadString(Wardrobe::KeyFashion);
+  _wardrobe.InitializeFashion(saved);
 }

@@ -58,47 +58,47 @@ class GameState {
 
   // A new frame: the clock is read once and the needs fall for it.
   void Tick(bool pauseFeeling, bool pauseAlertness);
-  engine::Ticks Now() const { return now_; }
+  engine::Ticks Now() const { return _now; }
 
   // Changes one need; the experience a rise earns goes to `earnExp`, else straight to CollectExp.
   void Addition(StateType type, float count, const Callback<float>& earnExp = {});
   // Applies the level rule to the saved level and experience, saves them and pays the reward.
   LevelRuleResult CollectExp(float value);
-  const DataLevel& Levels() const { return dataLevel_; }
+  const DataLevel& Levels() const { return _dataLevel; }
   // False when the level table could not be read: experience is then not recorded, so a broken
   // table cannot overwrite the saved level.
-  bool HasLevelTable() const { return levelTableValid_; }
+  bool HasLevelTable() const { return _levelTableValid; }
 
-  void InitializeFood() { food_.InitializeFood(); }
+  void InitializeFood() { _food.InitializeFood(); }
   void InitializeFashion();
 
-  SavedValues& Prefs() { return prefs_; }
-  SavedProgress& Progress() { return progress_; }
-  ::Wallet& Wallet() { return wallet_; }
-  NeedsModel& Needs() { return needs_; }
-  const NeedsModel& Needs() const { return needs_; }
-  DailyChores& Chores() { return chores_; }
-  const DailyChores& Chores() const { return chores_; }
-  FoodStock& Food() { return food_; }
-  const FoodStock& Food() const { return food_; }
-  ::Wardrobe& Wardrobe() { return wardrobe_; }
-  const ::Wardrobe& Wardrobe() const { return wardrobe_; }
+  SavedValues& Prefs() { return _prefs; }
+  SavedProgress& Progress() { return _progress; }
+  ::Wallet& Wallet() { return _wallet; }
+  NeedsModel& Needs() { return _needs; }
+  const NeedsModel& Needs() const { return _needs; }
+  DailyChores& Chores() { return _chores; }
+  const DailyChores& Chores() const { return _chores; }
+  FoodStock& Food() { return _food; }
+  const FoodStock& Food() const { return _food; }
+  ::Wardrobe& Wardrobe() { return _wardrobe; }
+  const ::Wardrobe& Wardrobe() const { return _wardrobe; }
 
  private:
   void CheckCatalogues(GameCatalogues& c);
   void FirstRunWipe(const GameStateOptions& options);
   void RepairProgress();
 
-  const engine::Clock& clock_;
-  SavedValues prefs_;
-  SavedProgress progress_;
-  ::Wallet wallet_;
-  NeedsModel needs_;
-  DailyChores chores_;
-  DataLevel dataLevel_;
-  bool levelTableValid_ = false;
-  FoodStock food_;
-  ::Wardrobe wardrobe_;
-  engine::Ticks now_ = 0;
-  GameState* previous_ = nullptr;
+  const engine::Clock& _clock;
+  SavedValues _prefs;
+  SavedProgress _progress;
+  ::Wallet _wallet;
+  NeedsModel _needs;
+  DailyChores _chores;
+  DataLevel _dataLevel;
+  bool _levelTableValid = false;
+  FoodStock _food;
+  ::Wardrobe _wardrobe;
+  engine::Ticks _now = 0;
+  GameState* _previous = nullptr;
 };

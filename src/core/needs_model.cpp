@@ -30,7 +30,7 @@ float NeedsModel::ExperienceFor(StateType type, float count) {
 void NeedsModel::LoadNeeds(engine::Ticks now) {
   for (State& s : states) {
     std::string key = SavedKey(s.type);
-    if (auto text = prefs_.ReadString(key)) {
+    if (auto text = _prefs.ReadString(key)) {
       if (auto t = need_math::ParseTicks(*text)) {
         s.timeSave = *t;
         if (need_math::FarInTheFuture(s.timeSave, now)) {
@@ -38,7 +38,7 @@ void NeedsModel::LoadNeeds(engine::Ticks now) {
           engine::Log::Warning("Saved " + key + " is a moment far in the future (" + engine::DateTime::Format(s.timeSave) +
                                "); the need counts from now");
           s.timeSave = now;
-          prefs_.SetString(key, need_math::FormatTicks(s.timeSave));
+          _prefs.SetString(key, need_math::FormatTicks(s.timeSave));
         }
         s.current = need_math::ValueAt(s.timeSave, now, s.reduce);
         continue;
@@ -47,7 +47,7 @@ void NeedsModel::LoadNeeds(engine::Ticks now) {
     }
     s.current = s.type == StateType::Alertness ? 30.0f : 0.0f;
     s.timeSave = need_math::FirstRunTimeSave(now, s.reduce, s.current);
-    prefs_.SetString(key, need_math::FormatTicks(s.timeSave));
+    _prefs.SetString(key, need_math::FormatTicks(s.timeSave));
   }
 }
 
@@ -71,7 +71,7 @@ void NeedsModel::Addition(StateType type, float count, engine::Ticks now, const 
   if (s.current >= 100.0f) s.current = 100.0f;
   if (s.current <= 0.0f) s.current = 0.0f;
   s.timeSave = need_math::TimeSaveFor(now, s.current, s.reduce);
-  prefs_.SetString(SavedKey(type), need_math::FormatTicks(s.timeSave));
+  _prefs.SetString(SavedKey(type), need_math::FormatTicks(s.timeSave));
   Notify(type, false);
 }
 

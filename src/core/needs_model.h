@@ -12,7 +12,7 @@ class NeedsModel {
  public:
   static constexpr const char* Key = "State_";
 
-  explicit NeedsModel(SavedValues& prefs) : prefs_(prefs) {}
+  explicit NeedsModel(SavedValues& prefs) : _prefs(prefs) {}
 
   // Exactly four entries, entry i of type i; the rates come from the editor.
   std::vector<State> states;
@@ -42,6 +42,6 @@ class NeedsModel {
 
  private:
   void Notify(StateType type, bool skip);
-  SavedValues& prefs_;
+  SavedValues& _prefs;
   std::map<StateType, Callback<float, bool>> _callbacks;
 };

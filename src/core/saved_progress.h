@@ -9,11 +9,11 @@
 
 class SavedProgress {
  public:
-  explicit SavedProgress(SavedValues& prefs) : prefs_(prefs) {}
+  explicit SavedProgress(SavedValues& prefs) : _prefs(prefs) {}
 
   // The most experience a saved "Exp" can hold: more than every level together needs cannot
   // have been earned. Unset, only the sign and finiteness are checked.
-  void SetExpCeiling(float ceiling) { expCeiling_ = ceiling; }
+  void SetExpCeiling(float ceiling) { _expCeiling = ceiling; }
 
   bool IsTutorial();
   void SetIsTutorial(bool value);
@@ -34,6 +34,6 @@ class SavedProgress {
 
  private:
   void SetProgressBool(std::string_view key, bool value);
-  SavedValues& prefs_;
-  float expCeiling_ = std::numeric_limits<float>::infinity();
+  SavedValues& _prefs;
+  float _expCeiling = std::numeric_limits<float>::infinity();
 };

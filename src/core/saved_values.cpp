@@ -15,7 +15,7 @@ const char* SavedTypeName(SavedType type) {
 }
 
 std::string SavedValues::StoredKey(std::string_view key) const {
-  std::string k = appId_;
+  std::string k = _appId;
   k += key;
   return k;
 }
@@ -24,15 +24,15 @@ SavedType SavedValues::TypeOf(std::string_view key) const {
   // A typed read answers its default for another type, so two defaults coming back equal mean
   // the value is of that type; a float that reads NaN either way is a float too.
   std::string k = StoredKey(key);
-  if (!store_.HasKey(k)) return SavedType::None;
-  if (store_.GetInt(k, 1) == store_.GetInt(k, 2)) return SavedType::Int;
-  float f = store_.GetFloat(k, 1.0f);
-  if (f == store_.GetFloat(k, 2.0f) || std::isnan(f)) return SavedType::Float;
+  if (!_store.HasKey(k)) return SavedType::None;
+  if (_store.GetInt(k, 1) == _store.GetInt(k, 2)) return SavedType::Int;
+  float f = _store.GetFloat(k, 1.0f);
+  if (f == _store.GetFloat(k, 2.0f) || std::isnan(f)) return SavedType::Float;
   return SavedType::String;
 }
 
 void SavedValues::WarnOnce(std::string_view key, const std::string& message) {
-  if (!warned_.emplace(key).second) return;
+  if (!_warned.emplace(key).second) return;
   engine::Log::Warning(message);
 }
 
@@ -53,33 +53,33 @@ bool SavedValues::Holds(std::string_view key, SavedType expected) {
 
 std::optional<int> SavedValues::ReadInt(std::string_view key) {
   if (!Holds(key, SavedType::Int)) return std::nullopt;
-  return store_.GetInt(StoredKey(key), 0);
+  return _store.GetInt(StoredKey(key), 0);
 }
 
 std::optional<float> SavedValues::ReadFloat(std::string_view key) {
   if (!Holds(key, SavedType::Float)) return std::nullopt;
-  return store_.GetFloat(StoredKey(key), 0.0f);
+  return _store.GetFloat(StoredKey(key), 0.0f);
 }
 
 std::optional<std::string> SavedValues::ReadString(std::string_view key) {
   if (!Holds(key, SavedType::String)) return std::nullopt;
-  return store_.GetString(StoredKey(key), "");
+  return _store.GetString(StoredKey(key), "");
 }
 
-bool SavedValues::HasKey(std::string_view key) const { return store_.HasKey(StoredKey(key)); }
+bool SavedValues::HasKey(std::string_view key) const { return _store.HasKey(StoredKey(key)); }
 
 int SavedValues::GetInt(std::string_view key, int defaultValue) { return ReadInt(key).value_or(defaultValue); }
 
 void SavedValues::SetInt(std::string_view key, int value) {
-  store_.SetInt(StoredKey(key), value);
-  store_.Save();
+  _store.SetInt(StoredKey(key), value);
+  _store.Save();
 }
 
 float SavedValues::GetFloat(std::string_view key, float defaultValue) { return ReadFloat(key).value_or(defaultValue); }
 
 void SavedValues::SetFloat(std::string_view key, float value) {
-  store_.SetFloat(StoredKey(key), value);
-  store_.Save();
+  _store.SetFloat(StoredKey(key), value);
+  _store.Save();
 }
 
 std::string SavedValues::GetString(std::string_view key, std::string_view defaultValue) {
@@ -88,16 +88,16 @@ std::string SavedValues::GetString(std::string_view key, std::string_view defaul
 }
 
 void SavedValues::SetString(std::string_view key, std::string_view value) {
-  store_.SetString(StoredKey(key), value);
-  store_.Save();
+  _store.SetString(StoredKey(key), value);
+  _store.Save();
 }
 
 bool SavedValues::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 
-void SavedValues::SetBool(std::string_view key, bool value) { store_.SetInt(StoredKey(key), value ? 1 : 0); }
+void SavedValues::SetBool(std::string_view key, bool value) { _store.SetInt(StoredKey(key), value ? 1 : 0); }
 
-void SavedValues::Delete(std::string_view key) { store_.DeleteKey(StoredKey(key)); }
+void SavedValues::Delete(std::string_view key) { _store.DeleteKey(StoredKey(key)); }
 
-void SavedValues::DeleteAll() { store_.DeleteAll(); }
+void SavedValues::DeleteAll() { _store.DeleteAll(); }
 
-void SavedValues::Flush() { store_.Save(); }
+void SavedValues::Flush() { _store.Save(); }

@@ -18,7 +18,7 @@ enum class SavedType { None, Int, Float, String };
 
 class SavedValues {
  public:
-  SavedValues(engine::PrefStore& store, std::string appId) : store_(store), appId_(std::move(appId)) {}
+  SavedValues(engine::PrefStore& store, std::string appId) : _store(store), _appId(std::move(appId)) {}
 
   bool HasKey(std::string_view key) const;
   int GetInt(std::string_view key, int defaultValue);
@@ -55,9 +55,9 @@ class SavedValues {
  private:
   bool Holds(std::string_view key, SavedType expected);
 
-  engine::PrefStore& store_;
-  std::string appId_;
-  std::set<std::string, std::less<>> warned_;
+  engine::PrefStore& _store;
+  std::string _appId;
+  std::set<std::string, std::less<>> _warned;
 };
 
 // The name a type goes by in a warning.

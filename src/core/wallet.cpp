@@ -14,7 +14,7 @@ const char* Wallet::Key(LockedType type) {
 int Wallet::Balance(LockedType type) {
   bool test = GameUtils::testCurrencySwitch && GameUtils::testCurrencySwitch();
   int fallback = test ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
-  return prefs_.NotBelowZero(Key(type), prefs_.GetInt(Key(type), fallback));
+  return _prefs.NotBelowZero(Key(type), _prefs.GetInt(Key(type), fallback));
 }
 
 void Wallet::Set(LockedType type, int value) {
@@ -22,8 +22,8 @@ void Wallet::Set(LockedType type, int value) {
     engine::Log::Warning(std::string("A balance never goes below 0: ") + Key(type) + " " + std::to_string(value) + " is saved as 0");
     value = 0;
   }
-  prefs_.SetInt(Key(type), value);
-  changed_.Raise(type, value);
+  _prefs.SetInt(Key(type), value);
+  _changed.Raise(type, value);
 }
 
 void Wallet::Add(LockedType type, int amount) {

@@ -14,7 +14,7 @@ class Wallet {
   // (which balance, its new value), after it is saved.
   using ChangedEvent = Event<LockedType, int>;
 
-  explicit Wallet(SavedValues& prefs) : prefs_(prefs) {}
+  explicit Wallet(SavedValues& prefs) : _prefs(prefs) {}
 
   // The saved balance of coins or gems, never below 0.
   int Balance(LockedType type);
@@ -25,11 +25,11 @@ class Wallet {
   // Takes `price` when the balance covers it; false, with nothing charged, when it does not.
   bool TryCharge(LockedType type, int price);
 
-  ChangedEvent& Changed() { return changed_; }
+  ChangedEvent& Changed() { return _changed; }
 
   static const char* Key(LockedType type);
 
  private:
-  SavedValues& prefs_;
-  ChangedEvent changed_;
+  SavedValues& _prefs;
+  ChangedEvent _changed;
 };

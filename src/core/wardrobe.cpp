@@ -33,33 +33,33 @@ bool Wardrobe::IsVay(std::string_view partName) { return Has(partName, "Vay"); }
 void Wardrobe::InitializeFashion(const std::optional<std::string>& saved) {
   if (saved) {
     std::vector<std::string> problems;
-    auto parsed = ParseFashionRecord(*saved, record_, problems);
+    auto parsed = ParseFashionRecord(*saved, _record, problems);
     for (const auto& p : problems)
       engine::Log::Warning("Saved wardrobe \"" + std::string(KeyFashion) + "\" is damaged (" + p +
                            "); the default is used for it");
-    if (parsed) record_ = std::move(*parsed);
+    if (parsed) _record = std::move(*parsed);
   }
-  for (FashionPartGroup& group : data_.groups) {
+  for (FashionPartGroup& group : _data.groups) {
     group.isClicked = true;
     for (FashionPart& part : group.fashionParts) {
-      part.isClicked = Contains(record_.fashionClicked, part.partName);
+      part.isClicked = Contains(_record.fashionClicked, part.partName);
       if (!part.isClicked) group.isClicked = false;
       for (Fashion& item : part.fashions) {
         std::string s = GetSkinName(part.partName, item.slotName);
-        item.state = Contains(record_.fashionUnlocked, s) ? DataState::Unlocked : DataState::Locked;
-        if (Contains(record_.fashionUsing, s)) item.state = DataState::Using;
+        item.state = Contains(_record.fashionUnlocked, s) ? DataState::Unlocked : DataState::Locked;
+        if (Contains(_record.fashionUsing, s)) item.state = DataState::Using;
       }
     }
   }
 }
 
 void Wardrobe::FashionPartClick(const std::string& partName) {
-  record_.fashionClicked.push_back(partName);
+  _record.fashionClicked.push_back(partName);
   Save();
 }
 
 void Wardrobe::FashionUnlock(const std::string& partName, const std::string& slotName) {
-  record_.fashionUnlocked.push_back(GetSkinName(partName, slotName));
+  _record.fashionUnlocked.push_back(GetSkinName(partName, slotName));
   Save();
 }
 
@@ -70,8 +70,8 @@ void Wardrobe::FashionClear(const std::string& partName, const std::string& slot
 
 void Wardrobe::FashionUsing(const std::string& partName, const std::string& slotName) {
   std::string s = GetSkinName(partName, slotName);
-  auto& skin = record_.fashionSkin;
-  auto& worn = record_.fashionUsing;
+  auto& skin = _record.fashionSkin;
+  auto& worn = _record.fashionUsing;
   skin.push_back(s);
   worn.push_back(s);
 
@@ -133,15 +133,15 @@ std::vector<std::string> Wardrobe::FashionSelect(std::vector<std::string> list, 
   return list;
 }
 
-std::string Wardrobe::RecordJson() const { return engine::Json(record_).dump(); }
+std::string Wardrobe::RecordJson() const { return engine::Json(_record).dump(); }
 
 FashionPart* Wardrobe::PartAt(std::size_t group, std::size_t part) {
-  if (group >= data_.groups.size()) return nullptr;
-  auto& parts = data_.groups[group].fashionParts;
+  if (group >= _data.groups.size()) return nullptr;
+  auto& parts = _data.groups[group].fashionParts;
   return part < parts.size() ? &parts[part] : nullptr;
 }
 
-FashionPart* Wardrobe::SetPart() { return data_.groups.empty() ? nullptr : PartAt(data_.groups.size() - 1, 0); }
+FashionPart* Wardrobe::SetPart() { return _data.groups.empty() ? nullptr : PartAt(_data.groups.size() - 1, 0); }
 FashionPart* Wardrobe::QuanPart() { return PartAt(2, 1); }
 FashionPart* Wardrobe::VayPart() { return PartAt(2, 2); }
 
@@ -155,7 +155,7 @@ void Wardrobe::UnlockMatching(FashionPart* part, const std::string& skin) {
 }
 
 void Wardrobe::UnlockAnyMatching(const std::string& skin) {
-  for (FashionPartGroup& group : data_.groups)
+  for (FashionPartGroup& group : _data.groups)
     for (FashionPart& part : group.fashionParts)
       for (Fashion& item : part.fashions)
         if (Has(skin, part.partName) && Has(skin, item.slotName)) {
@@ -165,10 +165,10 @@ void Wardrobe::UnlockAnyMatching(const std::string& skin) {
 }
 
 void Wardrobe::TakeOff(const std::string& skin) {
-  EraseFirst(record_.fashionSkin, skin);
-  EraseFirst(record_.fashionUsing, skin);
+  EraseFirst(_record.fashionSkin, skin);
+  EraseFirst(_record.fashionUsing, skin);
 }
 
 void Wardrobe::Save() {
-  if (saver_) saver_(RecordJson());
+  if (_saver) _saver(RecordJson());
 }

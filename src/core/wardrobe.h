@@ -18,19 +18,19 @@ class Wardrobe {
 
   Wardrobe() = default;
   // `editorRecord` is the record used before anything is saved; its look starts with the base skin.
-  Wardrobe(::FashionData data, FashionDataSave editorRecord) : data_(std::move(data)), record_(std::move(editorRecord)) {}
+  Wardrobe(::FashionData data, FashionDataSave editorRecord) : _data(std::move(data)), _record(std::move(editorRecord)) {}
 
   // Every change is written at once through `saver` as the record's JSON.
-  void SetSaver(Saver saver) { saver_ = std::move(saver); }
+  void SetSaver(Saver saver) { _saver = std::move(saver); }
 
   // Takes the saved record (if any) and marks the catalogue from it. A damaged record keeps the
   // editor record for what cannot be read, with a warning.
   void InitializeFashion(const std::optional<std::string>& saved);
 
-  const ::FashionData& FashionData() const { return data_; }
-  ::FashionData& MutableFashionData() { return data_; }
-  const FashionDataSave& Record() const { return record_; }
-  const std::vector<std::string>& FashionSkin() const { return record_.fashionSkin; }
+  const ::FashionData& FashionData() const { return _data; }
+  ::FashionData& MutableFashionData() { return _data; }
+  const FashionDataSave& Record() const { return _record; }
+  const std::vector<std::string>& FashionSkin() const { return _record.fashionSkin; }
 
   static std::string GetSkinName(std::string_view partName, std::string_view slotName);
   static bool IsSet(std::string_view partName);
@@ -61,7 +61,7 @@ class Wardrobe {
   void TakeOff(const std::string& skin);
   void Save();
 
-  ::FashionData data_;
-  FashionDataSave record_;
-  Saver saver_;
+  ::FashionData _data;
+  FashionDataSave _record;
+  Saver _saver;
 };

@@ -22,53 +22,53 @@ class Event {
     Subscription() = default;
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
-    Subscription(Subscription&& o) noexcept : table_(std::move(o.table_)), id_(o.id_) {}
+    Subscription(Subscription&& o) noexcept : _table(std::move(o._table)), _id(o._id) {}
     Subscription& operator=(Subscription&& o) noexcept {
       if (this != &o) {
         Reset();
-        table_ = std::move(o.table_);
-        id_ = o.id_;
+        _table = std::move(o._table);
+        _id = o._id;
       }
       return *this;
     }
     ~Subscription() { Reset(); }
 
     void Reset() {
-      auto table = table_.lock();
-      table_.reset();
+      auto table = _table.lock();
+      _table.reset();
       if (!table) return;
-      std::erase_if(table->listeners, [this](const auto& l) { return l.first == id_; });
+      std::erase_if(table->listeners, [this](const auto& l) { return l.first == _id; });
     }
-    bool Active() const { return !table_.expired(); }
+    bool Active() const { return !_table.expired(); }
 
    private:
     friend class Event;
-    Subscription(std::weak_ptr<Table> table, int id) : table_(std::move(table)), id_(id) {}
-    std::weak_ptr<Table> table_;
-    int id_ = 0;
+    Subscription(std::weak_ptr<Table> table, int id) : _table(std::move(table)), _id(id) {}
+    std::weak_ptr<Table> _table;
+    int _id = 0;
   };
 
   [[nodiscard]] Subscription Listen(Callback<Args...> listener) {
-    int id = ++table_->nextId;
-    table_->listeners.emplace_back(id, std::move(listener));
-    return Subscription(table_, id);
+    int id = ++_table->nextId;
+    _table->listeners.emplace_back(id, std::move(listener));
+    return Subscription(_table, id);
   }
 
   // Listeners may stop themselves or others while it runs: one stopped before its turn is not
   // called, one added meanwhile waits for the next event.
   void Raise(const Args&... args) const {
     std::vector<int> ids;
-    for (const auto& l : table_->listeners) ids.push_back(l.first);
+    for (const auto& l : _table->listeners) ids.push_back(l.first);
     for (int id : ids) {
-      auto it = std::find_if(table_->listeners.begin(), table_->listeners.end(), [id](const auto& l) { return l.first == id; });
-      if (it == table_->listeners.end()) continue;
+      auto it = std::find_if(_table->listeners.begin(), _table->listeners.end(), [id](const auto& l) { return l.first == id; });
+      if (it == _table->listeners.end()) continue;
       Callback<Args...> cb = it->second;
       Invoke(cb, args...);
     }
   }
 
-  std::size_t ListenerCount() const { return table_->listeners.size(); }
+  std::size_t ListenerCount() const { return _table->listeners.size(); }
 
  private:
-  std::shared_ptr<Table> table_ = std::make_shared<Table>();
+  std::shared_ptr<Table> _table = std::make_shared<Table>();
 };
