@@ -35,7 +35,7 @@ void CatShowcase::Start() {
 
 void CatShowcase::Update() {
   if (animations_.empty() || !cat || !cat->state()) return;
-  float dt = gameObject().world().frameDelta();
+  float dt = gameObject().world().FrameDelta();
   elapsed_ += dt;
   auto entry = cat->state()->GetCurrent(0);
   if (!entry) {

@@ -81,7 +81,7 @@ void World::Awaken(Object& root) {
 }
 
 void World::OnActivationChanged(Object& object, bool was) {
-  if (building()) return;
+  if (Building()) return;
   bool now = object.activeInHierarchy();
   if (was == now) return;
   if (now) {
@@ -103,14 +103,14 @@ void World::OnActivationChanged(Object& object, bool was) {
 
 void World::OnComponentAdded(Component& c) {
   TreeChanged();
-  if (building()) return;
+  if (Building()) return;
   if (!c.owner_->activeInHierarchy()) return;
   RunAwake(c);
   if (c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) SetLive(c, true);
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
-  if (building() || !c.awoken_ || c.destroyed_) return;
+  if (Building() || !c.awoken_ || c.destroyed_) return;
   SetLive(c, c.enabled_ && c.owner_->activeInHierarchy());
 }
 

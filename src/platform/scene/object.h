@@ -28,7 +28,7 @@ class Object {
 
   World& world() const { return world_; }
   // Unique within its world for as long as it runs: the handle slot and its generation.
-  std::uint64_t id() const { return std::uint64_t(key_.generation) << 32 | key_.index; }
+  std::uint64_t Id() const { return std::uint64_t(key_.generation) << 32 | key_.index; }
   std::string name;
   std::string tag;
 

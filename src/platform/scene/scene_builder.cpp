@@ -52,7 +52,7 @@ Object* SceneBuilder::Build(const Json& entry, Object& parent, bool asTemplate) 
       Log::Warning("Bad object entry in " + what_ + ": \"prefab\" is not a name");
       return nullptr;
     }
-    Json base = LoadTemplate(world_.assetDir(), entry["prefab"].get<std::string>());
+    Json base = LoadTemplate(world_.AssetDir(), entry["prefab"].get<std::string>());
     if (base.is_null()) {
       Log::Warning("Missing template " + entry["prefab"].get<std::string>() + " in " + what_);
       return nullptr;

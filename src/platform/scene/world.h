@@ -27,7 +27,7 @@ class World {
   ~World();
 
   ComponentRegistry& registry() { return registry_; }
-  const std::string& assetDir() const { return assetDir_; }
+  const std::string& AssetDir() const { return assetDir_; }
 
   // A new, active, empty object under `parent` (null: top level of the active scene).
   Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -81,7 +81,7 @@ class World {
   void SetClips(ClipLibrary* clips) { clips_ = clips; }
 
   // This frame's game time in seconds, for scene components that animate on their own.
-  float frameDelta() const { return frameDelta_; }
+  float FrameDelta() const { return frameDelta_; }
   void SetFrameDelta(float dt) { frameDelta_ = dt; }
 
   Object& sceneRoot() { return *sceneRoot_; }
@@ -92,7 +92,7 @@ class World {
   void OnComponentAdded(Component& component);
   void OnComponentEnabledChanged(Component& component);
   // Suspends lifecycle calls while a tree is being built, so references resolve first.
-  bool building() const { return building_ > 0; }
+  bool Building() const { return building_ > 0; }
 
   // Called when an object or component is destroyed, so timers and routines on it stop.
   std::function<void(Object&)> onObjectDestroyed;

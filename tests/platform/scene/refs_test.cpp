@@ -172,10 +172,10 @@ TEST(Ref, AHandleThatOutlivesItsEngineIsEmpty) {
 TEST(Ref, ObjectIdsAreUniqueEvenWhenSlotsAreReused) {
   Engine eng;
   Object& a = eng.world().CreateObject("A");
-  std::uint64_t first = a.id();
+  std::uint64_t first = a.Id();
   eng.world().Destroy(a);
   eng.Step(kDt);
-  EXPECT_NE(eng.world().CreateObject("B").id(), first);
+  EXPECT_NE(eng.world().CreateObject("B").Id(), first);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ class InputSystem {
   // Delivers the queued events.
   void Dispatch();
 
-  bool pressed() const { return pressed_; }
-  Vec2 pointerPosition() const { return data_.position; }
+  bool Pressed() const { return pressed_; }
+  Vec2 PointerPosition() const { return data_.position; }
   // Pixels a press must travel before it becomes a drag.
   float dragThreshold = 10;
 

@@ -21,7 +21,7 @@ class SkeletonHost : public Base {
     }
     player.Init(this->gameObject().world().LoadSkeleton(player.skeletonName));
   }
-  void Update() override { player.Advance(this->gameObject().world().frameDelta()); }
+  void Update() override { player.Advance(this->gameObject().world().FrameDelta()); }
 
   engine::AnimationState* state() { return player.state(); }
   engine::Skeleton* skeleton() { return player.skeleton(); }

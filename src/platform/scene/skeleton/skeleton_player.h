@@ -28,7 +28,7 @@ class SkeletonPlayer {
   // Takes the shared data and poses the setup; false (with a warning) when there is none.
   bool Init(std::shared_ptr<const SkeletonData> data);
   void Advance(float dt);
-  bool valid() const { return skeleton_ != nullptr; }
+  bool Valid() const { return skeleton_ != nullptr; }
 
   Skeleton* skeleton() { return skeleton_.get(); }
   AnimationState* state() { return state_.get(); }
