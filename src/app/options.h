@@ -16,6 +16,7 @@ struct Options {
   std::string script;                   // file, or "-" for standard input
   std::string scene;                    // open this scene directly instead of booting
   int frames = 0;                       // window: run this many frames unpaced, then report
+  bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/base/std_compat.h"
+
 namespace app {
 
 namespace {
@@ -16,10 +18,7 @@ std::vector<std::string> Split(std::string_view line) {
   return out;
 }
 
-bool ToFloat(const std::string& s, float& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
+bool ToFloat(const std::string& s, float& out) { return engine::ParseFloat(s, out) && std::isfinite(out); }
 
 // Everything after the first `skip` words, as written.
 std::string Rest(std::string_view line, int skip) {

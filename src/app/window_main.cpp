@@ -1,14 +1,48 @@
 #include "app/window_main.h"
 
+#include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/game.h"
 #include "platform/audio/sdl_audio_device.h"
+#include "platform/scene/ui/canvas.h"
 #include "platform/render/window_backend.h"
 #include "platform/store/pref_database.h"
 #include "platform/store/store_path.h"
 
 namespace app {
+
+namespace {
+
+// Pointer events as a script writes them: layout pixels from the top-left corner.
+void TracePointer(engine::InputSystem::EventType type, engine::Vec2 layout) {
+  const char* kind = type == engine::InputSystem::EventType::Press  ? "press"
+                     : type == engine::InputSystem::EventType::Move ? "move"
+                                                                    : "release";
+  std::printf("pointer %s %ld %ld\n", kind, std::lround(layout.x), std::lround(engine::kLayoutHeight - layout.y));
+  std::fflush(stdout);
+}
+
+// Everything one window run owns, torn down in reverse: the window, the game, then its services.
+struct WindowRun {
+  engine::Log bootLog;
+  engine::Log* previousLog = nullptr;
+  std::unique_ptr<engine::PrefDatabase> db;
+  engine::RealClock clock;
+  engine::SdlAudioDevice audio;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<engine::WindowBackend> window;
+
+  ~WindowRun() {
+    window.reset();
+    game.reset();
+    engine::Log::SetCurrent(previousLog);
+  }
+};
+
+}  // namespace
 
 int RunWindow(const Options& options, std::chrono::steady_clock::time_point processStart) {
   if (!engine::WindowBackend::DesktopAnnounced()) {
@@ -16,38 +50,43 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     std::cerr << "purrloft: no display found; run `purrloft --headless --script -` to play without one\n";
     return 1;
   }
-  engine::Log bootLog;
-  bootLog.SetEcho(true, engine::LogLevel::Warning);
-  engine::Log* previous = engine::Log::Exchange(&bootLog);
+  // On the heap: in a browser the page's frame loop goes on using all of it after main returns.
+  auto run = std::make_unique<WindowRun>();
+  run->bootLog.SetEcho(true, engine::LogLevel::Warning);
+  run->previousLog = engine::Log::Exchange(&run->bootLog);
 
   engine::PrefDatabaseSettings storeSettings;
   storeSettings.path = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
-  auto db = engine::PrefDatabase::Open(storeSettings);
-  engine::RealClock clock;
-  engine::SdlAudioDevice audio;
+  run->db = engine::PrefDatabase::Open(storeSettings);
 
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
+  run->game = std::make_unique<Game>(
+      settings, engine::EngineServices{&run->clock, &run->db->Obscured(), &run->db->Plain(), &run->audio});
+  Game& game = *run->game;
+  std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  run->window = engine::WindowBackend::Create(game.engine());
+  engine::WindowBackend* window = run->window.get();
+  if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
+  if (window && options.traceInput) window->onPointer = TracePointer;
   int status = 1;
-  {
-    Game game(settings, {&clock, &db->Obscured(), &db->Plain(), &audio});
-    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
-    auto window = engine::WindowBackend::Create(game.engine());
-    if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
-    if (window && game.Boot(scene)) {
-      engine::RunOptions run;
-      run.frames = options.frames;
-      run.processStart = processStart;
-      status = window->Run(run);
-    } else if (window) {
-      std::cerr << "purrloft: scene " << scene << " did not load\n";
-    }
-    // What the game flagged without flushing reaches the disk as the player leaves.
-    game.engine().obscuredStore().Save();
-    game.engine().plainStore().Save();
+  if (window && game.Boot(scene)) {
+    engine::RunOptions runOptions;
+    runOptions.frames = options.frames;
+    runOptions.processStart = processStart;
+    status = window->Run(runOptions);
+#ifdef __EMSCRIPTEN__
+    // The page now runs the frames; every save writes through, so nothing waits for an exit.
+    run.release();
+    return status;
+#endif
+  } else if (window) {
+    std::cerr << "purrloft: scene " << scene << " did not load\n";
   }
-  engine::Log::SetCurrent(previous);
+  // What the game flagged without flushing reaches the disk as the player leaves.
+  game.engine().obscuredStore().Save();
+  game.engine().plainStore().Save();
   return status;
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class ClipLibrary;
-class SkeletonData;
+struct SkeletonData;
 class Component;
 class ComponentRegistry;
 
