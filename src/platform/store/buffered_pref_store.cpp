@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/store/browser_persistence.h"
 #include "platform/store/sql_statement.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ bool BufferedPrefStore::Save() {
   }
   pending_.clear();
   pendingDeleteAll_ = false;
+  StoreCommitted();
   return true;
 }
 
