@@ -16,7 +16,9 @@ export NODE_PATH
 export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig:$PREFIX/share/pkgconfig"
 unset PKG_CONFIG_PATH
 
-if [ ! -f build/web/build.ninja ]; then
+# A build folder made against other libraries starts afresh.
+if ! grep -qsF "CMAKE_PREFIX_PATH:UNINITIALIZED=$PREFIX" build/web/CMakeCache.txt || [ ! -f build/web/build.ninja ]; then
+  rm -rf build/web
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPURR_TESTS=OFF -DPURR_BENCH=OFF \
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" >/dev/null
 fi

@@ -18,13 +18,13 @@ export function findChromium() {
   return null;
 }
 
-export async function launch(executable) {
+export async function launch(executable, extraFlags = []) {
   const profile = mkdtempSync(join(tmpdir(), 'purrloft-chromium-'));
   const args = [
     '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
     '--no-default-browser-check', '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-extensions', '--disable-dev-shm-usage', '--mute-audio', '--remote-debugging-pipe',
-    `--user-data-dir=${profile}`, 'about:blank',
+    `--user-data-dir=${profile}`, ...extraFlags, 'about:blank',
   ];
   // Chromium's sandbox refuses to start as root; everywhere else it stays on.
   if (process.geteuid && process.geteuid() === 0) args.unshift('--no-sandbox');

@@ -53,15 +53,6 @@ try {
   await page.send('Emulation.setDeviceMetricsOverride', PHONE);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 
-  await check('the driver runs from the query string and dumps the scene', async () => {
-    const { status, lines } = await runScript(page, base, 'wait 1\ndump\nquit', { scene: 'CatShowcase' });
-    if (status !== 0) throw new Error(`driver status ${status}: ${lines.slice(-5).join(' | ')}`);
-    const dump = lines.find((l) => l.startsWith('{'));
-    if (!dump) throw new Error(`no dump on the console: ${lines.slice(-5).join(' | ')}`);
-    const scene = JSON.parse(dump).scene;
-    if (scene !== 'CatShowcase') throw new Error(`dump says scene ${scene}`);
-  });
-
   let firstFrameMs = 0;
   await check('the page draws the game in a phone-sized window', async () => {
     await page.goto(url(base, { scene: 'CatShowcase', 'trace-input': '' }));
@@ -76,9 +67,15 @@ try {
     const canvas = await page.evaluate('[Module.canvas.clientWidth, Module.canvas.clientHeight, scrollY, document.body.scrollHeight]');
     if (canvas[0] !== PHONE.width || canvas[1] !== PHONE.height) throw new Error(`canvas is ${canvas[0]}x${canvas[1]} CSS px`);
     if (canvas[3] > PHONE.height) throw new Error(`the page scrolls (${canvas[3]} px high)`);
+    const bar = await page.evaluate("document.getElementById('fill').style.width");
+    if (!(parseFloat(bar) >= 100)) throw new Error(`the loading bar stopped at ${bar || 'nothing'}`);
   });
 
-  await check('a touch tap reaches the game as a press and a release', async () => {
+  await check('a touch tap reaches the game as a press and a release, and starts the sound', async () => {
+    const sound = 'Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state';
+    // Headless Chromium lets sound start unasked, so it is put to sleep as a phone would.
+    await page.evaluate('Module.SDL2.audioContext.suspend().then(() => true)');
+    if ((await page.evaluate(sound)) !== 'suspended') throw new Error('the sound could not be put to sleep');
     const point = { x: PHONE.width / 2, y: PHONE.height / 2 };
     await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
     await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -90,6 +87,16 @@ try {
     await page.waitForConsole((l) => near(l, 'release'), 10, 'a release at the layout centre');
     const order = page.console.filter((l) => l.startsWith('pointer press') || l.startsWith('pointer release'));
     if (!order[0].startsWith('pointer press')) throw new Error(`events came as ${order.join(', ')}`);
+    await page.waitFor(`(${sound}) === 'running'`, 10, 'the sound to start after the tap');
+  });
+
+  await check('the driver runs from the query string and dumps the scene', async () => {
+    const { status, lines } = await runScript(page, base, 'wait 1\ndump\nquit', { scene: 'CatShowcase' });
+    if (status !== 0) throw new Error(`driver status ${status}: ${lines.slice(-5).join(' | ')}`);
+    const dump = lines.find((l) => l.startsWith('{'));
+    if (!dump) throw new Error(`no dump on the console: ${lines.slice(-5).join(' | ')}`);
+    const scene = JSON.parse(dump).scene;
+    if (scene !== 'CatShowcase') throw new Error(`dump says scene ${scene}`);
   });
 
   await check('a saved value survives a reload', async () => {
@@ -112,6 +119,25 @@ try {
     if (!lines.includes('web.smoke = absent')) throw new Error(`the old value is still read: ${lines.slice(-5).join(' | ')}`);
     const files = await page.evaluate(`Module.FS.readdir('/data/purrloft')`);
     if (!files.some((f) => f.includes('corrupt'))) throw new Error(`nothing moved aside: ${files.join(', ')}`);
+  });
+
+  const saysSo = async (p, words) => {
+    await p.goto(url(base, {}));
+    const text = await p.waitFor("document.readyState === 'complete' && document.getElementById('message').textContent", 30, 'the page');
+    if (!text.includes(words)) throw new Error(`the page says: ${text}`);
+  };
+  await check('without WebGL the page says so', async () => {
+    const other = await launch(chromium, ['--disable-webgl']);
+    try {
+      await saysSo(await other.newPage(), 'WebGL');
+    } finally {
+      await other.cleanup();
+    }
+  });
+  await check('without WebAssembly the page says so', async () => {
+    const p = await browser.newPage();
+    await p.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete window.WebAssembly;' });
+    await saysSo(p, 'WebAssembly');
   });
 
   const passed = results.filter(Boolean).length;
