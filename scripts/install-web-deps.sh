@@ -3,7 +3,7 @@
 # build the libraries' sources, Debian's chromium for the smoke test, and deb-src entries so
 # `apt-get source` can fetch the libraries. Quiet and quick when all are present.
 set -eu
-PACKAGES="emscripten node-acorn chromium dpkg-dev tcl make cmake ninja-build python3 \
+PACKAGES="emscripten node-acorn chromium dpkg-dev xz-utils tcl gcc libc6-dev make cmake ninja-build pkg-config python3 \
 nlohmann-json3-dev fonts-dejavu-core"
 
 as_root() {
@@ -40,13 +40,13 @@ done
 if [ -z "$missing" ] && [ "$added_sources" = 0 ]; then exit 0; fi
 
 # apt may be busy with another install on a shared machine: wait for it rather than fail.
-for i in $(seq 1 60); do
+for i in $(seq 1 30); do
   if as_root apt-get update -qq; then break; fi
   echo "apt is busy; waiting ($i)" >&2
   sleep 10
 done
 [ -z "$missing" ] && exit 0
-for i in $(seq 1 60); do
+for i in $(seq 1 30); do
   if as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing; then exit 0; fi
   echo "apt is busy; waiting ($i)" >&2
   sleep 10

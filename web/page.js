@@ -23,6 +23,8 @@
   var SAVE_ROOT = '/data';
 
   Module.noInitialRun = true;
+  // The page has no terminal: standard input is empty rather than a prompt() per line.
+  Module.stdin = function () { return null; };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.PURR_ASSET_DIR = '/assets';

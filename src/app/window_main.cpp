@@ -7,8 +7,8 @@
 
 #include "app/game.h"
 #include "platform/audio/sdl_audio_device.h"
-#include "platform/scene/ui/canvas.h"
 #include "platform/render/window_backend.h"
+#include "platform/scene/ui/canvas.h"
 #include "platform/store/pref_database.h"
 #include "platform/store/store_path.h"
 
