@@ -30,6 +30,13 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-s
     as_root chmod 644 "$SRC_LIST"
     added_sources=1
   fi
+  # The same for the one-line format.
+  sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null >"$tmp" || true
+  if [ -s "$tmp" ]; then
+    as_root cp "$tmp" "${SRC_LIST%.sources}.list"
+    as_root chmod 644 "${SRC_LIST%.sources}.list"
+    added_sources=1
+  fi
   rm -f "$tmp"
 fi
 

@@ -3,7 +3,7 @@
 // smoke test.   node serve.mjs DIR [PORT] [HOST]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const TYPES = {
@@ -18,7 +18,7 @@ export function serve(dir, port = 0, host = '127.0.0.1') {
     try {
       const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
       const file = normalize(join(root, path === '/' ? '/purrloft.html' : path));
-      if (!file.startsWith(root) || !(await stat(file)).isFile()) throw new Error('not found');
+      if (!file.startsWith(root + sep) || !(await stat(file)).isFile()) throw new Error('not found');
       const body = await readFile(file);
       res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
       res.end(body);
