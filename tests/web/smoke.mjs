@@ -99,11 +99,18 @@ try {
     if (scene !== 'CatShowcase') throw new Error(`dump says scene ${scene}`);
   });
 
-  await check('a saved value survives a reload', async () => {
-    const first = await runScript(page, base, 'store set web.smoke int 41\nstore get Purrloft.Missing\nquit');
-    if (first.status !== 0) throw new Error(`first run: status ${first.status}`);
-    const second = await runScript(page, base, 'store get web.smoke\nquit');
-    if (!second.lines.includes('web.smoke = int 41')) throw new Error(`after the reload: ${second.lines.slice(-5).join(' | ')}`);
+  await check('a value the game saved survives a reload', async () => {
+    // The game stamps the start of its day when it first boots; the stamp is in ticks.
+    const key = 'com.purrloft.petState_Reset';
+    const first = await runScript(page, base, `store delete ${key}\nclock 2031-05-06T07:08:09\nwait 1\nstore set web.smoke int 41\nquit`);
+    if (first.status !== 0) throw new Error(`first run: status ${first.status}: ${first.lines.slice(-3).join(' | ')}`);
+    const second = await runScript(page, base, `store get ${key}\nstore get web.smoke\nquit`);
+    const stamp = second.lines.map((l) => l.match(new RegExp(`^${key} = string (\\d+)$`))).find(Boolean);
+    const wanted = (BigInt(Date.UTC(2031, 4, 6, 7, 8, 9)) + 62135596800000n) * 10000n;
+    if (!stamp) throw new Error(`after the reload the game's stamp is gone: ${second.lines.slice(-3).join(' | ')}`);
+    const apart = BigInt(stamp[1]) - wanted;
+    if (apart < 0n || apart > 50000000n) throw new Error(`after the reload the stamp is ${stamp[1]}, wanted about ${wanted}`);
+    if (!second.lines.includes('web.smoke = int 41')) throw new Error(`after the reload: ${second.lines.slice(-3).join(' | ')}`);
   });
 
   await check('a damaged save is moved aside and the game starts afresh', async () => {
