@@ -24,6 +24,9 @@ async function check(name, body) {
   }
 }
 
+// The end of a run's console, for failure messages.
+const last = (lines) => lines.slice(-5).join(' | ');
+
 function url(base, query) { return `${base}/purrloft.html?${new URLSearchParams(query)}`; }
 
 // Runs a driver script in the page and gives back its console lines and exit status.
@@ -92,9 +95,9 @@ try {
 
   await check('the driver runs from the query string and dumps the scene', async () => {
     const { status, lines } = await runScript(page, base, 'wait 1\ndump\nquit', { scene: 'CatShowcase' });
-    if (status !== 0) throw new Error(`driver status ${status}: ${lines.slice(-5).join(' | ')}`);
+    if (status !== 0) throw new Error(`driver status ${status}: ${last(lines)}`);
     const dump = lines.find((l) => l.startsWith('{'));
-    if (!dump) throw new Error(`no dump on the console: ${lines.slice(-5).join(' | ')}`);
+    if (!dump) throw new Error(`no dump on the console: ${last(lines)}`);
     const scene = JSON.parse(dump).scene;
     if (scene !== 'CatShowcase') throw new Error(`dump says scene ${scene}`);
   });
@@ -103,14 +106,14 @@ try {
     // The game stamps the start of its day when it first boots; the stamp is in ticks.
     const key = 'com.purrloft.petState_Reset';
     const first = await runScript(page, base, `store delete ${key}\nclock 2031-05-06T07:08:09\nwait 1\nstore set web.smoke int 41\nquit`);
-    if (first.status !== 0) throw new Error(`first run: status ${first.status}: ${first.lines.slice(-3).join(' | ')}`);
+    if (first.status !== 0) throw new Error(`first run: status ${first.status}: ${last(first.lines)}`);
     const second = await runScript(page, base, `store get ${key}\nstore get web.smoke\nquit`);
     const stamp = second.lines.map((l) => l.match(new RegExp(`^${key} = string (\\d+)$`))).find(Boolean);
     const wanted = (BigInt(Date.UTC(2031, 4, 6, 7, 8, 9)) + 62135596800000n) * 10000n;
-    if (!stamp) throw new Error(`after the reload the game's stamp is gone: ${second.lines.slice(-3).join(' | ')}`);
+    if (!stamp) throw new Error(`after the reload the game's stamp is gone: ${last(second.lines)}`);
     const apart = BigInt(stamp[1]) - wanted;
     if (apart < 0n || apart > 50000000n) throw new Error(`after the reload the stamp is ${stamp[1]}, wanted about ${wanted}`);
-    if (!second.lines.includes('web.smoke = int 41')) throw new Error(`after the reload: ${second.lines.slice(-3).join(' | ')}`);
+    if (!second.lines.includes('web.smoke = int 41')) throw new Error(`after the reload: ${last(second.lines)}`);
   });
 
   await check('a damaged save is moved aside and the game starts afresh', async () => {
@@ -123,7 +126,7 @@ try {
     })()`);
     const { status, lines } = await runScript(page, base, 'store get web.smoke\nwait 0.5\ndump\nquit', { scene: 'CatShowcase' });
     if (status !== 0) throw new Error(`driver status ${status}`);
-    if (!lines.includes('web.smoke = absent')) throw new Error(`the old value is still read: ${lines.slice(-5).join(' | ')}`);
+    if (!lines.includes('web.smoke = absent')) throw new Error(`the old value is still read: ${last(lines)}`);
     const files = await page.evaluate(`Module.FS.readdir('/data/purrloft')`);
     if (!files.some((f) => f.includes('corrupt'))) throw new Error(`nothing moved aside: ${files.join(', ')}`);
   });
