@@ -159,5 +159,7 @@ class Page {
     this.console = [];
     this.errors = [];
     await this.send('Page.navigate', { url });
+    // Until the new document is in, questions would go to the old one.
+    await this.waitFor(`location.href === ${JSON.stringify(url)}`, 30, `opening ${url}`);
   }
 }
