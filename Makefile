@@ -3,7 +3,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The scene the window opens; empty boots the game from its loading scene.
 PLAY_SCENE ?= CatShowcase
 
-.PHONY: play test deps bench clean
+# The browser build: where `make web-serve` listens (HOST=0.0.0.0 to reach it from a phone).
+WEB_JOBS ?= 6
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
+.PHONY: play test deps bench clean web web-serve test-web
 
 deps:
 	@sh scripts/install-deps.sh
@@ -26,6 +31,16 @@ bench: deps
 	@./build/release/bench/bench_frame_bench
 	@./build/release/bench/bench_render_bench
 	@./build/release/bench/bench_store_bench
+
+web:
+	@sh scripts/web/build.sh $(WEB_JOBS)
+
+web-serve: web
+	@node scripts/web/serve.mjs build/web $(PORT) $(HOST)
+
+# The web build in headless Chromium: the page, the driver, touch, saves across reloads.
+test-web: web
+	@node tests/web/smoke.mjs build/web
 
 clean:
 	rm -rf build

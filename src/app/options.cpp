@@ -11,7 +11,7 @@
 namespace app {
 
 const char* UsageText() {
-  return "usage: purrloft [--scene NAME] [--frames N] [--store FILE]\n"
+  return "usage: purrloft [--scene NAME] [--frames N] [--store FILE] [--trace-input]\n"
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
          "                [--script FILE|-]\n"
          "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
@@ -50,6 +50,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--trace-input") {
+      o.traceInput = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--store") {

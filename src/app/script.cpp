@@ -7,6 +7,7 @@
 
 #include "app/excerpt.h"
 #include "platform/scene/ui/canvas.h"
+#include "platform/base/std_compat.h"
 
 namespace app {
 
@@ -21,10 +22,7 @@ std::vector<std::string> Split(std::string_view line) {
 }
 
 // Every script number that may have a fraction is read here; store ints are read as ints.
-bool ToFloat(const std::string& s, float& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
+bool ToFloat(const std::string& s, float& out) { return engine::ParseFloat(s, out) && std::isfinite(out); }
 
 // Everything after the first `skip` words, as written.
 std::string Rest(std::string_view line, int skip) {

@@ -1,14 +1,48 @@
 #include "app/window_main.h"
 
+#include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/game.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/render/window_backend.h"
+#include "platform/scene/ui/canvas.h"
 
 namespace app {
+
+namespace {
+
+// Pointer events as a script writes them: layout pixels from the top-left corner.
+void TracePointer(engine::InputSystem::EventType type, engine::Vec2 layout) {
+  const char* kind = type == engine::InputSystem::EventType::Press  ? "press"
+                     : type == engine::InputSystem::EventType::Move ? "move"
+                                                                    : "release";
+  std::printf("pointer %s %ld %ld\n", kind, std::lround(layout.x), std::lround(engine::kLayoutHeight - layout.y));
+  std::fflush(stdout);
+}
+
+// Everything one window run owns, torn down in reverse: the window, the game, then the save
+// file, which saves both stores as the player leaves (after the game, so its last hooks count).
+struct WindowRun {
+  explicit WindowRun(const std::string& storePath) : store(storePath) {}
+  ~WindowRun() {
+    window.reset();
+    game.reset();
+    store.Close(true);
+  }
+
+  StoreSession store;
+  engine::RealClock clock;
+  engine::SdlAudioDevice audio;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<engine::WindowBackend> window;
+};
+
+}  // namespace
 
 int RunWindow(const Options& options, std::chrono::steady_clock::time_point processStart) {
   if (!engine::WindowBackend::DesktopAnnounced()) {
@@ -16,32 +50,36 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
     std::cerr << "purrloft: no display found; run `purrloft --headless --script -` to play without one\n";
     return 1;
   }
-  StoreSession store(options.storePath);
-  engine::PrefDatabase& db = store.Open();
-  engine::RealClock clock;
-  engine::SdlAudioDevice audio;
+  // On the heap: in a browser the page's frame loop goes on using all of it after main returns.
+  auto run = std::make_unique<WindowRun>(options.storePath);
+  engine::PrefDatabase& db = run->store.Open();
 
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
+  run->game = std::make_unique<Game>(settings,
+                                     engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(), &run->audio});
+  Game& game = *run->game;
+  std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  run->window = engine::WindowBackend::Create(game.engine());
+  engine::WindowBackend* window = run->window.get();
+  if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
+  if (window && options.traceInput) window->onPointer = TracePointer;
   int status = 1;
-  {
-    Game game(settings, {&clock, &db.Obscured(), &db.Plain(), &audio});
-    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
-    auto window = engine::WindowBackend::Create(game.engine());
-    if (window) window->onBack = [&game] { game.engine().input().QueueBack(); };
-    if (window && game.Boot(scene)) {
-      AddStoreBanner(game.engine(), db.Notice());
-      engine::RunOptions run;
-      run.frames = options.frames;
-      run.processStart = processStart;
-      status = window->Run(run);
-    } else if (window) {
-      std::cerr << "purrloft: scene " << scene << " did not load\n";
-    }
+  if (window && game.Boot(scene)) {
+    AddStoreBanner(game.engine(), db.Notice());
+    engine::RunOptions runOptions;
+    runOptions.frames = options.frames;
+    runOptions.processStart = processStart;
+    status = window->Run(runOptions);
+#ifdef __EMSCRIPTEN__
+    // The page now runs the frames; every save writes through, so nothing waits for an exit.
+    run.release();
+    return status;
+#endif
+  } else if (window) {
+    std::cerr << "purrloft: scene " << scene << " did not load\n";
   }
-  // What the game flagged without flushing reaches the disk as the player leaves.
-  store.Close(true);
   return status;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/render/window_backend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,18 +23,23 @@ using SteadyClock = std::chrono::steady_clock;
 
 double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+#ifndef __EMSCRIPTEN__
 // Frames per second while the window is minimised: the game keeps time, nothing is drawn.
+// (A browser stops a hidden page's frames itself.)
 constexpr int kHiddenFrameRate = 15;
+#endif
 
 void NoWindow(const char* what) {
   std::fprintf(stderr, "purrloft: cannot open a window (%s: %s); run `purrloft --headless` to play without a display\n",
                what, SDL_GetError());
 }
 
+#ifdef __linux__
 bool EnvSet(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
+#endif
 
 // On Linux a desktop announces itself through DISPLAY or WAYLAND_DISPLAY; without either (and
 // with no driver named) there is nothing to show a window on. Checking first also keeps the
@@ -72,6 +80,9 @@ struct WindowBackend::State {
   std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
   std::optional<Vec2> pendingMove;     // moves are merged: only the last one in a frame counts
   std::optional<SteadyClock::time_point> firstPresent;
+  int benchmarkFrames = 0;  // --frames N: stop after N turns
+  int frames = 0;
+  SteadyClock::time_point processStart, runStart, lastStep;
 
   ~State() {
     renderer.reset();
@@ -149,6 +160,7 @@ Vec2 WindowBackend::WindowToLayout(Vec2 point) const {
 void WindowBackend::FlushMove() {
   if (!state_->pendingMove) return;
   state_->engine.input().Queue(InputSystem::EventType::Move, *state_->pendingMove);
+  if (onPointer) onPointer(InputSystem::EventType::Move, *state_->pendingMove);
   state_->pendingMove.reset();
 }
 
@@ -158,6 +170,7 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
   auto press = [&](InputSystem::EventType type, Vec2 layout) {
     FlushMove();
     input.Queue(type, layout);
+    if (onPointer) onPointer(type, layout);
   };
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
@@ -230,47 +243,70 @@ void WindowBackend::DrawAndPresent() {
   if (!s.firstPresent) s.firstPresent = SteadyClock::now();
 }
 
+bool WindowBackend::Turn() {
+  State& s = *state_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  FlushMove();
+  if (backPending_ && onBack) {
+    backPending_ = false;
+    onBack();
+  }
+  if (quit_) return false;
+  SteadyClock::time_point now = SteadyClock::now();
+  s.engine.Step(float(Seconds(now - s.lastStep)));
+  s.lastStep = now;
+  ++s.frames;
+  return !(s.benchmarkFrames > 0 && s.frames >= s.benchmarkFrames);
+}
+
+void WindowBackend::Report(std::chrono::steady_clock::time_point processStart) const {
+  const State& s = *state_;
+  double elapsed = Seconds(SteadyClock::now() - s.runStart);
+  double firstMs = s.firstPresent ? Seconds(*s.firstPresent - processStart) * 1000 : -1;
+  std::printf("frames: %d  fps: %.1f  first frame: %.0f ms\n", s.frames, elapsed > 0 ? s.frames / elapsed : 0.0, firstMs);
+  std::fflush(stdout);
+}
+
+#ifdef __EMSCRIPTEN__
+void WindowBackend::BrowserFrame(void* self) {
+  auto* backend = static_cast<WindowBackend*>(self);
+  if (backend->Turn()) return;
+  emscripten_cancel_main_loop();
+  if (backend->state_->benchmarkFrames > 0) backend->Report(backend->state_->processStart);
+}
+#endif
+
 int WindowBackend::Run(const RunOptions& options) {
   State& s = *state_;
   bool benchmark = options.frames > 0;
   s.drawEveryFrame = benchmark;
-  SteadyClock::time_point start = SteadyClock::now(), last = start, deadline = start;
-  int frames = 0;
+  s.benchmarkFrames = options.frames;
+  s.processStart = options.processStart;
+  s.runStart = s.lastStep = SteadyClock::now();
+  s.frames = 0;
   quit_ = false;
-  while (!quit_) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
-    FlushMove();
-    if (backPending_ && onBack) {
-      backPending_ = false;
-      onBack();
-    }
-    if (quit_) break;
-
-    SteadyClock::time_point now = SteadyClock::now();
-    s.engine.Step(float(Seconds(now - last)));
-    last = now;
-    ++frames;
-    if (benchmark) {
-      if (frames >= options.frames) break;
-      continue;
-    }
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one turn per animation frame, paced by the display. This
+  // returns at once; the backend and its engine must live on as long as the page.
+  emscripten_set_main_loop_arg(&WindowBackend::BrowserFrame, this, 0, 0);
+  return 0;
+#else
+  SteadyClock::time_point deadline = s.runStart;
+  while (Turn()) {
+    if (benchmark) continue;
     // Sleep to the next frame's deadline; after a long frame start counting afresh.
     int fps = s.minimized ? kHiddenFrameRate : s.engine.time().targetFrameRate;
     if (fps <= 0) fps = 60;
     auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
     deadline += period;
-    now = SteadyClock::now();
+    SteadyClock::time_point now = SteadyClock::now();
     if (deadline < now - period) deadline = now;
     if (deadline > now) SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
   }
-  if (benchmark) {
-    double elapsed = Seconds(SteadyClock::now() - start);
-    double firstMs = s.firstPresent ? Seconds(*s.firstPresent - options.processStart) * 1000 : -1;
-    std::printf("frames: %d  fps: %.1f  first frame: %.0f ms\n", frames, elapsed > 0 ? frames / elapsed : 0.0, firstMs);
-    std::fflush(stdout);
-  }
+  if (benchmark) Report(options.processStart);
   return 0;
+#endif
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/scene/input/input_system.h"
 
 union SDL_Event;
 
@@ -45,6 +46,7 @@ class WindowBackend {
   WindowBackend& operator=(const WindowBackend&) = delete;
 
   // Runs frames until the window is closed or RequestQuit is called; returns the exit code.
+  // In a browser it starts the page's frame loop and returns at once instead.
   int Run(const RunOptions& options = {});
   void RequestQuit() { quit_ = true; }
 
@@ -52,6 +54,8 @@ class WindowBackend {
   // the request waits until ConsumeBack reads it.
   std::function<void()> onBack;
   bool ConsumeBack();
+  // Sees every pointer event as it is queued for the game, in layout pixels.
+  std::function<void(InputSystem::EventType, Vec2)> onPointer;
 
   Renderer& renderer();
   // A window position (points, origin upper left) in layout pixels (origin lower left).
@@ -64,6 +68,10 @@ class WindowBackend {
   void FlushMove();
   void DrawAndPresent();
   void Back();
+  // One turn of the loop: events, then one engine step. False when the loop should end.
+  bool Turn();
+  void Report(std::chrono::steady_clock::time_point processStart) const;
+  static void BrowserFrame(void* self);
 
   std::unique_ptr<State> state_;
   bool quit_ = false;

@@ -3,7 +3,7 @@
 //   Routine Blink() { co_await WaitForSeconds{0.5f}; ...; co_await Other(); }
 // A Routine does nothing until it is started by a RoutineScheduler (or awaited by a running
 // routine, which then runs it as a child to its end before going on).
-#include <coroutine>
+#include "platform/base/std_compat.h"
 #include <utility>
 
 #include "platform/routine/routine_task.h"

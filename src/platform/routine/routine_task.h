@@ -2,7 +2,7 @@
 // The scheduler's record of one started routine: the chain of coroutine frames it runs (the
 // started one first, the awaited child being run last) and what it waits for now.
 // Internal to the routine library; game code only sees RoutineHandle.
-#include <coroutine>
+#include "platform/base/std_compat.h"
 #include <cstdint>
 #include <functional>
 #include <vector>

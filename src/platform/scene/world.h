@@ -17,7 +17,7 @@
 namespace engine {
 
 class ClipLibrary;
-class SkeletonData;
+struct SkeletonData;
 class Component;
 class ComponentRegistry;
 

@@ -1,7 +1,8 @@
 #include "platform/store/obscure_codec.h"
 
-#include <bit>
 #include <cstring>
+
+#include "platform/base/std_compat.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ std::vector<std::uint8_t> Serialize(const PrefValue& value) {
     AppendLe(out, std::uint32_t(*i), 4);
   } else if (const float* f = std::get_if<float>(&value)) {
     out.push_back(kTagFloat);
-    AppendLe(out, std::bit_cast<std::uint32_t>(*f), 4);
+    AppendLe(out, BitCast<std::uint32_t>(*f), 4);
   } else {
     const std::string& s = std::get<std::string>(value);
     out.push_back(kTagString);
@@ -51,10 +52,10 @@ std::optional<PrefValue> Deserialize(std::span<const std::uint8_t> plain) {
   switch (plain[0]) {
     case kTagInt:
       if (n != 4) return std::nullopt;
-      return PrefValue(std::bit_cast<int>(std::uint32_t(ReadLe(plain, 1, 4))));
+      return PrefValue(BitCast<int>(std::uint32_t(ReadLe(plain, 1, 4))));
     case kTagFloat:
       if (n != 4) return std::nullopt;
-      return PrefValue(std::bit_cast<float>(std::uint32_t(ReadLe(plain, 1, 4))));
+      return PrefValue(BitCast<float>(std::uint32_t(ReadLe(plain, 1, 4))));
     case kTagString:
       return PrefValue(std::string(reinterpret_cast<const char*>(plain.data() + 1), n));
     default:

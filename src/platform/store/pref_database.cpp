@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/store/browser_persistence.h"
 #include "platform/store/move_aside.h"
 #include "platform/store/pref_schema.h"
 #include "platform/store/sql_statement.h"
@@ -50,12 +51,12 @@ std::string Describe(sqlite3* db, int rc) {
 // the log at every commit, so a finished Save survives a power cut or OS crash too. The game
 // saves when a value changes, not every frame, so that one sync per Save is affordable.
 int SetDurability(sqlite3* db) {
-  SqlStatement st(db, "PRAGMA journal_mode = WAL");
+  SqlStatement st(db, std::string("PRAGMA journal_mode = ") + StoreJournalMode());
   if (st.PrepareResult() != SQLITE_OK) return st.PrepareResult();
   const int rc = st.Step();
   if (rc != SQLITE_ROW) return rc;
   const std::string mode = st.ColumnText(0);
-  if (mode != "wal") Log::Warning("Preference store: write-ahead log unavailable, journal mode is " + mode);
+  if (mode != StoreJournalMode()) Log::Warning("Preference store: journal mode " + std::string(StoreJournalMode()) + " unavailable, it is " + mode);
   return ExecSql(db, "PRAGMA synchronous = FULL");
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/store/browser_persistence.h"
 #include "platform/store/pref_database.h"
 #include "platform/store/sql_statement.h"
 #include "platform/store/store_reasons.h"
@@ -50,6 +51,8 @@ bool PrefDatabase::Write(const PrefTable& table, const PrefChanges& changes) {
     Log::Info("Preference store: saving works again; the kept changes are written");
     Unblock();
   }
+  // In a browser the file lives in memory until it is copied to the page's storage.
+  StoreCommitted();
   return true;
 }
 

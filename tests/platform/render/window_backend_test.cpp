@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/input/pointer_event.h"
@@ -112,6 +113,23 @@ TEST_F(WindowBackendTest, FingerEventsUseTheirNormalisedPosition) {
   EXPECT_NEAR(log_->downs[0].x, 540, 1e-2f);
   EXPECT_NEAR(log_->downs[0].y, 480, 1e-2f);
   EXPECT_EQ(log_->ups.size(), 1u);
+}
+
+TEST_F(WindowBackendTest, TheObserverSeesWhatTheGameIsGiven) {
+  std::vector<std::pair<InputSystem::EventType, Vec2>> seen;
+  window_->onPointer = [&seen](InputSystem::EventType type, Vec2 p) { seen.emplace_back(type, p); };
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240));
+  Push(Mouse(SDL_MOUSEMOTION, 300, 240));
+  Push(Mouse(SDL_MOUSEMOTION, 330, 240));
+  Push(Mouse(SDL_MOUSEBUTTONUP, 330, 250));
+  RunFrames(1);
+  ASSERT_EQ(seen.size(), 3u);  // the two moves merged into one, as the game gets them
+  EXPECT_EQ(seen[0].first, InputSystem::EventType::Press);
+  EXPECT_NEAR(seen[0].second.y, log_->downs.at(0).y, 1e-3f);
+  EXPECT_EQ(seen[1].first, InputSystem::EventType::Move);
+  EXPECT_NEAR(seen[1].second.x, log_->drags.at(0).x, 1e-3f);
+  EXPECT_EQ(seen[2].first, InputSystem::EventType::Release);
+  EXPECT_NEAR(seen[2].second.y, log_->ups.at(0).y, 1e-3f);
 }
 
 TEST_F(WindowBackendTest, EscapeIsBackAndWaitsWhenNobodyListens) {
