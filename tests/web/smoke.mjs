@@ -1,6 +1,6 @@
 // The web build in headless Chromium at a phone's size: the page loads and the game draws,
 // the driver runs from the query string, a touch tap reaches the game, and saves outlive a
-// reload (a damaged one is moved aside). Usage: node smoke.mjs BUILD_DIR [SCREENSHOT.png]
+// reload (a damaged one is moved aside and its backup brought back). Usage: node smoke.mjs BUILD_DIR [SCREENSHOT.png]
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { findChromium, launch } from './cdp.mjs';
@@ -116,7 +116,7 @@ try {
     if (!second.lines.includes('web.smoke = int 41')) throw new Error(`after the reload: ${last(second.lines)}`);
   });
 
-  await check('a damaged save is moved aside and the game starts afresh', async () => {
+  await check('a damaged save is moved aside and its newest backup brought back', async () => {
     await page.evaluate(`(() => {
       const FS = Module.FS;
       const dir = '/data/purrloft';
@@ -126,7 +126,8 @@ try {
     })()`);
     const { status, lines } = await runScript(page, base, 'store get web.smoke\nwait 0.5\ndump\nquit', { scene: 'CatShowcase' });
     if (status !== 0) throw new Error(`driver status ${status}`);
-    if (!lines.includes('web.smoke = absent')) throw new Error(`the old value is still read: ${last(lines)}`);
+    if (!lines.includes('web.smoke = int 41')) throw new Error(`the backed-up value did not come back: ${last(lines)}`);
+    if (!lines.some((l) => l.includes('brought back its backup'))) throw new Error(`the player was not told: ${last(lines)}`);
     const files = await page.evaluate(`Module.FS.readdir('/data/purrloft')`);
     if (!files.some((f) => f.includes('corrupt'))) throw new Error(`nothing moved aside: ${files.join(', ')}`);
   });
