@@ -36,10 +36,12 @@ Run Play(const std::string& script, const std::string& store, const char* clock 
   return r;
 }
 
+// A fresh folder per store name, so the file's log, lock and backups go with it.
 std::string TempStore(const char* name) {
-  auto p = std::filesystem::temp_directory_path() / (std::string("purrloft-driver-") + name + ".sqlite");
-  for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
-  return p.string();
+  auto dir = std::filesystem::temp_directory_path() / (std::string("purrloft-driver-") + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return (dir / "store.sqlite").string();
 }
 
 // Runs one script line on a driver that is kept between lines.
