@@ -93,7 +93,9 @@ bool Driver::EnsureBooted(int line) {
   audio_ = std::make_unique<engine::SilentAudioDevice>();
   engine::EngineSettings settings;
   if (options_.seed) settings.seed = *options_.seed;
-  engine::EngineServices services{&clock_, &db.Obscured(), &db.Plain(), audio_.get()};
+  services_ = std::make_unique<LocalServices>(options_, store_.FilePath(), clock_);
+  engine::EngineServices services{&clock_,      &db.Obscured(), &db.Plain(), audio_.get(), &services_->analytics,
+                                  &services_->remoteConfig};
   game_ = std::make_unique<Game>(settings, services);
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
   if (!game_->Boot(scene)) {
@@ -107,6 +109,7 @@ bool Driver::EnsureBooted(int line) {
 void Driver::EndGame(bool save) {
   screenshots_.reset();
   game_.reset();
+  services_.reset();
   audio_.reset();
   store_.Close(save);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/local_services.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/store_session.h"
@@ -53,6 +54,7 @@ class Driver {
   engine::FakeClock clock_;
   StoreSession store_;
   std::unique_ptr<engine::SilentAudioDevice> audio_;
+  std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<engine::OffscreenRenderer> screenshots_;
 };

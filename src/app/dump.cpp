@@ -3,6 +3,7 @@
 #include "core/core_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
+#include "services/analytics/analytics_dump.h"
 
 namespace app {
 
@@ -30,6 +31,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   const engine::StoreStatus store = eng.obscuredStore().Status();
   d["store"] = {{"writable", store.writable}, {"reason", store.reason}};
   d["sounds"] = eng.audio().StartedLog();
+  d["events"] = eng.analytics().RecentEvents();
+  d["analytics"] = DumpAnalytics();
   // Each line with its level apart, so a reader can pick warnings out from the game's ordinary
   // progress lines, some of which it writes at error level ("New Day").
   engine::Json log = engine::Json::array();

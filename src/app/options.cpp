@@ -14,6 +14,7 @@ const char* UsageText() {
   return "usage: purrloft [--scene NAME] [--frames N] [--store FILE] [--trace-input]\n"
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
          "                [--script FILE|-]\n"
+         "       either with [--remote-config FILE] [--remote-config-fail dependency|fetch]\n"
          "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
 
@@ -85,6 +86,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.script = v;
       error = FileProblem(a, o.script, "a script");
       if (!error.empty()) return std::nullopt;
+    } else if (a == "--remote-config") {
+      const char* v = value("a file");
+      if (!v) return std::nullopt;
+      o.remoteConfig = v;
+      error = FileProblem(a, o.remoteConfig, "a settings file");
+      // Unlike a save, this file is only read: one that is not there is a mistyped name.
+      std::error_code ec;
+      if (error.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec))
+        error = "--remote-config: no such file: " + Excerpt(o.remoteConfig);
+      if (!error.empty()) return std::nullopt;
+    } else if (a == "--remote-config-fail") {
+      const char* v = value("dependency or fetch");
+      if (!v) return std::nullopt;
+      const std::string what = v;
+      if (what == "dependency") {
+        o.remoteConfigFail = RemoteConfigFail::Dependency;
+      } else if (what == "fetch") {
+        o.remoteConfigFail = RemoteConfigFail::Fetch;
+      } else {
+        error = "--remote-config-fail: not dependency or fetch: " + Excerpt(what);
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       const char* v = value("a scene name");
       if (!v) return std::nullopt;

@@ -8,6 +8,9 @@
 
 namespace app {
 
+// Which answer of the local analytics and remote-configuration services is made to fail.
+enum class RemoteConfigFail { None, Dependency, Fetch };
+
 struct Options {
   bool headless = false;
   std::string storePath;                // empty: the user's data directory
@@ -18,6 +21,8 @@ struct Options {
   int frames = 0;                       // window: run this many frames unpaced, then report
   bool restoreBackup = false;           // list the store's backups, or bring one back
   int backupNumber = 0;                 // with restoreBackup: 1 = the newest; 0 lists them
+  std::string remoteConfig;             // remote settings read from this JSON file; empty: none set
+  RemoteConfigFail remoteConfigFail = RemoteConfigFail::None;
   bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };

@@ -23,7 +23,10 @@ StoreSession::~StoreSession() {
 }
 
 engine::PrefDatabase& StoreSession::Open() {
-  if (!db_) db_ = engine::PrefDatabase::Open(StoreSettingsFor(storePath_));
+  if (db_) return *db_;
+  engine::PrefDatabaseSettings settings = StoreSettingsFor(storePath_);
+  filePath_ = settings.path;
+  db_ = engine::PrefDatabase::Open(settings);
   return *db_;
 }
 

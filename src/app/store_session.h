@@ -25,11 +25,15 @@ class StoreSession {
   // Opens the file on first use.
   engine::PrefDatabase& Open();
   bool IsOpen() const { return db_ != nullptr; }
+  // The file opened (the user's data directory when no path was given); empty before Open()
+  // and for a save kept in memory.
+  const std::string& FilePath() const { return filePath_; }
   // Saves both stores when `save`, then closes the file; the next Open() reads it again.
   void Close(bool save);
 
  private:
   std::string storePath_;
+  std::string filePath_;
   engine::Log bootLog_;
   engine::Log* previousLog_ = nullptr;
   std::unique_ptr<engine::PrefDatabase> db_;

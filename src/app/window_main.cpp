@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/local_services.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
@@ -38,6 +39,7 @@ struct WindowRun {
   StoreSession store;
   engine::RealClock clock;
   engine::SdlAudioDevice audio;
+  std::unique_ptr<LocalServices> services;
   std::unique_ptr<Game> game;
   std::unique_ptr<engine::WindowBackend> window;
 };
@@ -57,8 +59,10 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
-  run->game = std::make_unique<Game>(settings,
-                                     engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(), &run->audio});
+  run->services = std::make_unique<LocalServices>(options, run->store.FilePath(), run->clock);
+  run->game = std::make_unique<Game>(settings, engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(),
+                                                                      &run->audio, &run->services->analytics,
+                                                                      &run->services->remoteConfig});
   Game& game = *run->game;
   std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   run->window = engine::WindowBackend::Create(game.engine());

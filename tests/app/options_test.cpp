@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--frames", "0"}, "--frames: not a positive number"},
       {{"--store"}, "--store needs a file"},
       {{"--fly"}, "unknown option --fly"},
+      {{"--remote-config", ""}, "--remote-config needs a file name"},
+      {{"--remote-config", folder}, "is a folder, not a settings file"},
+      {{"--remote-config", folder + "/no-such-remote.json"}, "--remote-config: no such file"},
+      {{"--remote-config"}, "--remote-config needs a file"},
+      {{"--remote-config-fail", "network"}, "--remote-config-fail: not dependency or fetch"},
+      {{"--remote-config-fail", ""}, "--remote-config-fail: not dependency or fetch"},
+      {{"--remote-config-fail"}, "--remote-config-fail needs dependency or fetch"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -59,6 +67,27 @@ TEST(Options, GoodOptionsAreKept) {
   EXPECT_EQ(o->script, "-");
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->clock, engine::DateTime::Parse("2026-03-01T08:00:00"));
+}
+
+TEST(Options, RemoteConfigOptionsAreKept) {
+  const std::string file = (std::filesystem::temp_directory_path() / "purrloft-options-remote.json").string();
+  { std::ofstream(file) << "{}"; }
+  struct Case {
+    std::vector<std::string> args;
+    app::RemoteConfigFail fail;
+  } cases[] = {
+      {{"--remote-config", file}, app::RemoteConfigFail::None},
+      {{"--remote-config", file, "--remote-config-fail", "dependency"}, app::RemoteConfigFail::Dependency},
+      {{"--remote-config-fail", "fetch", "--remote-config", file}, app::RemoteConfigFail::Fetch},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto o = Parse(c.args, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->remoteConfig, file);
+    EXPECT_EQ(o->remoteConfigFail, c.fail);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(Options, AHugeArgumentIsQuotedShort) {

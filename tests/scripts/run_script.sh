@@ -6,5 +6,5 @@ store="${TMPDIR:-/tmp}/purrloft-e2e-$(basename "$script" .purr)-$$.sqlite"
 rm -f "$store" "$store-wal" "$store-shm"
 status=0
 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
-rm -f "$store" "$store"*
+rm -f "$store" "$store"* "${store%.sqlite}.events.jsonl"
 exit $status

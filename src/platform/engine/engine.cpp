@@ -6,6 +6,8 @@
 #include "platform/audio/silent_audio_device.h"
 #include "platform/engine/platform_components.h"
 #include "platform/scene/component.h"
+#include "platform/services/local_analytics.h"
+#include "platform/services/local_remote_config.h"
 #include "platform/store/memory_pref_store.h"
 
 // The order of a frame is the table in src/platform/scene/lifecycle.cpp; Step runs it.
@@ -43,6 +45,10 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   obscured_ = services.obscuredStore ? services.obscuredStore : ownObscured_.get();
   plain_ = services.plainStore ? services.plainStore : ownPlain_.get();
   audio_ = services.audio ? services.audio : ownAudio_.get();
+  if (!services.analytics) ownAnalytics_ = std::make_unique<LocalAnalytics>(*clock_, LocalAnalyticsSettings{});
+  if (!services.remoteConfig) ownRemoteConfig_ = std::make_unique<LocalRemoteConfig>(LocalRemoteConfigSettings{});
+  analytics_ = services.analytics ? services.analytics : ownAnalytics_.get();
+  remoteConfig_ = services.remoteConfig ? services.remoteConfig : ownRemoteConfig_.get();
 
   RegisterPlatformComponents(registry_);
   clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);

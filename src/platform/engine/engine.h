@@ -19,6 +19,8 @@
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/physics/physics2d.h"
 #include "platform/scene/world.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/remote_config_service.h"
 #include "platform/store/pref_store.h"
 #include "platform/tween/tween_manager.h"
 
@@ -38,12 +40,15 @@ struct EngineSettings {
 };
 
 // What the engine reaches outside itself. Null members are replaced by quiet defaults
-// (real clock, in-memory stores, silent audio).
+// (real clock, in-memory stores, silent audio, analytics kept in memory, remote configuration
+// with no values).
 struct EngineServices {
   Clock* clock = nullptr;
   PrefStore* obscuredStore = nullptr;
   PrefStore* plainStore = nullptr;
   AudioDevice* audio = nullptr;
+  AnalyticsService* analytics = nullptr;        // default: kept in memory
+  RemoteConfigService* remoteConfig = nullptr;  // default: a source with no values
 };
 
 class Engine {
@@ -72,6 +77,8 @@ class Engine {
   PrefStore& obscuredStore() { return *obscured_; }
   PrefStore& plainStore() { return *plain_; }
   AudioDevice& audio() { return *audio_; }
+  AnalyticsService& analytics() { return *analytics_; }
+  RemoteConfigService& remoteConfig() { return *remoteConfig_; }
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -93,10 +100,14 @@ class Engine {
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<PrefStore> ownObscured_, ownPlain_;
   std::unique_ptr<AudioDevice> ownAudio_;
+  std::unique_ptr<AnalyticsService> ownAnalytics_;
+  std::unique_ptr<RemoteConfigService> ownRemoteConfig_;
   Clock* clock_;
   PrefStore* obscured_;
   PrefStore* plain_;
   AudioDevice* audio_;
+  AnalyticsService* analytics_;
+  RemoteConfigService* remoteConfig_;
   ComponentRegistry registry_;
   TweenManager tweens_;
   RoutineScheduler routines_;

@@ -1,0 +1,23 @@
+#pragma once
+// The analytics and remote-configuration services of one run, kept on this machine: the events
+// go to a file beside the save file (store.sqlite -> store.events.jsonl) and the remote
+// settings come from the file named by --remote-config.
+#include <string>
+
+#include "app/options.h"
+#include "platform/services/local_analytics.h"
+#include "platform/services/local_remote_config.h"
+
+namespace app {
+
+// The events file for a save file; empty for a save kept in memory (no file to sit beside).
+std::string EventsFileFor(const std::string& storeFile);
+
+struct LocalServices {
+  // `storeFile` is the save file as opened (StoreSettingsFor(...).path).
+  LocalServices(const Options& options, const std::string& storeFile, engine::Clock& clock);
+  engine::LocalAnalytics analytics;
+  engine::LocalRemoteConfig remoteConfig;
+};
+
+}  // namespace app
