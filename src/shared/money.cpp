@@ -6,6 +6,7 @@
 #include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "framework/effects/collection_effect_manger.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/text.h"
 
@@ -97,4 +98,28 @@ void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, 
            *shown = balance;
            ShowOnBar(type, *shown);
          });
+}
+
+Money::Flight Money::EffectFlight() {
+  if (!CollectionEffectManger::Instance) return {};
+  return [](LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count, Callback<> step,
+            Callback<> complete) {
+    // Looked up again: the flight may be started after the effects have gone.
+    CollectionEffectManger* effects = CollectionEffectManger::Instance;
+    if (!effects) {
+      for (int i = 0; i < count; ++i) Invoke(step);
+      Invoke(complete);
+      return;
+    }
+    // The icons grow by a tenth in flight everywhere in the game.
+    constexpr float kGrow = 0.1f;
+    if (kind == LockedType::Gem)
+      effects->PlayEffectGem(origin, target, std::move(step), std::move(complete), count, kGrow);
+    else
+      effects->PlayEffectGold(origin, target, std::move(step), std::move(complete), count, kGrow);
+  };
+}
+
+void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons) {
+  PayOut(type, amount, origin, icons, EffectFlight());
 }
