@@ -74,10 +74,6 @@ void Money::ButtonBank() {
   Invoke(openBankPanel, _openBank, _closeBank);
 }
 
-void Money::ShowOnBar(LockedType type, int value) {
-  if (Money* bar = Money::Instance) bar->Show(type, value);
-}
-
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight) {
   Currency::Add(type, amount);
   int balance = Currency::Balance(type);
@@ -88,16 +84,19 @@ void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, 
   engine::Vec2 target = type == LockedType::Gem ? bar->GemPosition() : bar->CoinPosition();
   auto shown = std::make_shared<int>(balance - amount);
   int perIcon = amount / icons;
+  // Only the bar the icons fly to counts up: the bar of a scene loaded meanwhile already
+  // shows the saved balance, and an old count landing on it would show less.
+  engine::Ref<Money> counting(*bar);
   flight(type, origin, target, icons,
-         [type, shown, perIcon] {
+         engine::WhileAlive(counting, [type, shown, perIcon](Money& m) {
            *shown += perIcon;
-           ShowOnBar(type, *shown);
-         },
-         [type, shown, balance] {
+           m.Show(type, *shown);
+         }),
+         engine::WhileAlive(counting, [type, shown, balance](Money& m) {
            // The count ends on the new balance even when the reward does not split evenly.
            *shown = balance;
-           ShowOnBar(type, *shown);
-         });
+           m.Show(type, *shown);
+         }));
 }
 
 Money::Flight Money::EffectFlight() {

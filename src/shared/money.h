@@ -57,8 +57,6 @@ class Money : public Singleton<Money> {
  private:
   void Show(LockedType type, int value);
   void ListenToBalances();
-  // The bar is looked up at every use: the scene may have gone meanwhile.
-  static void ShowOnBar(LockedType type, int value);
 
   Callback<> _openBank;
   Callback<> _closeBank;

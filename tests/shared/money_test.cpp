@@ -203,3 +203,20 @@ TEST_F(CurrencyTest, WithoutTheRewardEffectsThePayOutShowsAtOnce) {
   EXPECT_EQ(gemText->text, "5");
   EXPECT_EQ(GameUtils::Gem(), 5);
 }
+
+TEST_F(CurrencyTest, ABarOfTheNextSceneIsNotCountedDownByAnOldFlight) {
+  GameUtils::SetCoin(100);
+  ManualFlight flight;
+  Money::PayOut(LockedType::Coin, 50, {0, 0}, 5, flight.fn());
+  game.eng->world().Destroy(money->gameObject());
+  game.Frame();
+  engine::Object& next = game.eng->world().CreateObject("NextMoney");
+  auto* label = &game.eng->world().CreateObject("Coin", &next).AddComponent<engine::Text>();
+  next.AddComponent<Money>([&](Money& m) { m.coinText = label; });
+  game.Frame();
+  EXPECT_EQ(label->text, "150");
+  flight.step();
+  EXPECT_EQ(label->text, "150") << "the landing icon belonged to the old bar";
+  flight.Land();
+  EXPECT_EQ(label->text, "150");
+}
