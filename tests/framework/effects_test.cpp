@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/effects/text_effect_manager.h"
 #include "framework/framework_components.h"
+#include "framework/skeletal_widgets.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/ui/text.h"
 
 namespace {
@@ -195,4 +198,41 @@ TEST(TextEffect, RisesOneUnitThenVanishesAndIsReused) {
   fx.texts->PlayEffectText("+3", {0, 0}, 4, {});
   EXPECT_EQ(fx.texts->EffectTexts().size(), 2u);
   EXPECT_EQ(text->text, "+3");
+}
+
+TEST(CollectionEffect, EachIconsAnimatorPlaysAtTheFlightsPace) {
+  engine::EngineSettings settings;
+  settings.assetDir = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+  engine::Engine eng(settings);
+  auto& manager = eng.world().CreateObject("Effects").AddComponent<CollectionEffectManger>([](CollectionEffectManger& m) {
+    m.speed = 2;
+  });
+  engine::Object& holder = eng.world().CreateObject("Effect");
+  std::vector<engine::Object*> icons;
+  for (int i = 0; i < 2; ++i) {
+    icons.push_back(&eng.world().CreateObject("Icon", &holder));
+    icons.back()->SetActive(false);
+    icons.back()->AddComponent<engine::SkeletonGraphic>([](engine::SkeletonGraphic& g) { g.player.skeletonName = "spark"; });
+  }
+  auto& effect = holder.AddComponent<CollectionEffect>([&](CollectionEffect& e) {
+    e.collectionEffectManger = manager;
+    for (auto* icon : icons) e.animators.emplace_back(*icon);
+  });
+  eng.Step(1.0f / 60);
+  Tally t;
+  effect.ShowEffect({0, 0}, {1, 1}, manager.GetBetween({0, 0}, {1, 1}, 2), t.Step(), t.Complete(), 2, 0);
+  auto* first = SkeletonStateOf(*icons[0]);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->GetCurrent(0), nullptr);
+  EXPECT_EQ(std::string(first->GetCurrent(0)->Name()), "Play");
+  EXPECT_FLOAT_EQ(first->timeScale, 0.5f);
+  auto* second = SkeletonStateOf(*icons[1]);
+  EXPECT_TRUE(!second || !second->GetCurrent(0)) << "the second starts a moment later";
+  RunFor(eng, 0.2f);
+  second = SkeletonStateOf(*icons[1]);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->GetCurrent(0), nullptr);
+  EXPECT_EQ(std::string(second->GetCurrent(0)->Name()), "Play");
+  RunFor(eng, 3);
+  EXPECT_EQ(t.completes, 1);
 }

@@ -5,6 +5,7 @@
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/effects/ui_sound.h"
 #include "framework/object_tweens.h"
+#include "framework/skeletal_widgets.h"
 #include "framework/yield.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween_manager.h"
@@ -13,6 +14,7 @@ void CollectionEffect::Fields(engine::FieldVisitor& v) {
   v.Field("name", name);
   v.Field("duration", duration);
   v.Field("collectionEffectManger", collectionEffectManger);
+  v.Field("animators", animators);
 }
 
 float CollectionEffect::Speed() const {
@@ -53,8 +55,19 @@ engine::Routine CollectionEffect::Launch(bool grow) {
     icon->SetActive(true);
     Fly(i);
     if (grow) TweenLocalScale(*icon, _scale, speed * 0.25f, engine::Ease::InSine);
+    Animate(i, speed);
     if (i < _count - 1) co_await Yield::GetTime(duration);
   }
+}
+
+void CollectionEffect::Animate(int index, float speed) {
+  if (index >= int(animators.size()) || speed <= 0) return;
+  engine::Object* animator = animators[std::size_t(index)].Get();
+  engine::AnimationState* state = animator ? SkeletonStateOf(*animator) : nullptr;
+  if (!state) return;
+  // The animation keeps pace with the flight: a slower flight plays it slower.
+  state->timeScale = 1 / speed;
+  state->SetAnimation(0, "Play", false);
 }
 
 void CollectionEffect::Fly(int index) {

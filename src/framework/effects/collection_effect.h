@@ -18,6 +18,8 @@ class CollectionEffect : public engine::Component {
   std::string name;
   float duration = 0.1f;  // seconds between one icon's start and the next
   engine::Ref<CollectionEffectManger> collectionEffectManger;
+  // May be empty: one skeleton per icon, which plays its "Play" animation as the icon starts.
+  std::vector<engine::Ref<engine::Object>> animators;
   bool IsActive = false;
 
   void Fields(engine::FieldVisitor& v) override;
@@ -30,6 +32,7 @@ class CollectionEffect : public engine::Component {
  private:
   engine::Routine Launch(bool grow);
   void Fly(int index);
+  void Animate(int index, float speed);
   void Finish();
   float Speed() const;
 
