@@ -1,4 +1,5 @@
 #include "app/cat_showcase.h"
+#include "app/effects_showcase.h"
 #include "app/game.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
@@ -10,6 +11,7 @@ namespace app {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   registry.Register<CatShowcase>("CatShowcase");
+  registry.Register<EffectsShowcase>("EffectsShowcase");
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);

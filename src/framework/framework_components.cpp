@@ -1,9 +1,24 @@
 #include "framework/framework_components.h"
 
+#include "framework/collision/shapes.h"
+#include "framework/effects/collection_effect_manger.h"
+#include "framework/effects/text_effect_manager.h"
 #include "framework/skeletal_widgets.h"
+#include "framework/widgets/button_scale_animation.h"
+#include "framework/widgets/collider_trigger_event.h"
+#include "framework/widgets/page_swiper.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<SkeletalFx>("SkeletalFx");
   r.Register<SkeletalUi>("SkeletalUi");
+  r.Register<BoxColliderGraphic>("BoxColliderGraphic");
+  r.Register<CircleColliderGraphic>("CircleColliderGraphic");
+  r.Register<CollectionEffectManger>("CollectionEffectManger");
+  r.Register<CollectionEffect>("CollectionEffect");
+  r.Register<TextEffectManager>("TextEffectManager");
+  r.Register<TextEffect>("TextEffect");
+  r.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
+  r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
+  r.Register<PageSwiper>("PageSwiper");
 }

@@ -6,6 +6,7 @@
 #include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "framework/effects/collection_effect_manger.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/text.h"
 
@@ -73,10 +74,6 @@ void Money::ButtonBank() {
   Invoke(openBankPanel, _openBank, _closeBank);
 }
 
-void Money::ShowOnBar(LockedType type, int value) {
-  if (Money* bar = Money::Instance) bar->Show(type, value);
-}
-
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight) {
   Currency::Add(type, amount);
   int balance = Currency::Balance(type);
@@ -87,14 +84,41 @@ void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, 
   engine::Vec2 target = type == LockedType::Gem ? bar->GemPosition() : bar->CoinPosition();
   auto shown = std::make_shared<int>(balance - amount);
   int perIcon = amount / icons;
+  // Only the bar the icons fly to counts up: the bar of a scene loaded meanwhile already
+  // shows the saved balance, and an old count landing on it would show less.
+  engine::Ref<Money> counting(*bar);
   flight(type, origin, target, icons,
-         [type, shown, perIcon] {
+         engine::WhileAlive(counting, [type, shown, perIcon](Money& m) {
            *shown += perIcon;
-           ShowOnBar(type, *shown);
-         },
-         [type, shown, balance] {
+           m.Show(type, *shown);
+         }),
+         engine::WhileAlive(counting, [type, shown, balance](Money& m) {
            // The count ends on the new balance even when the reward does not split evenly.
            *shown = balance;
-           ShowOnBar(type, *shown);
-         });
+           m.Show(type, *shown);
+         }));
+}
+
+Money::Flight Money::EffectFlight() {
+  if (!CollectionEffectManger::Instance) return {};
+  return [](LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count, Callback<> step,
+            Callback<> complete) {
+    // Looked up again: the flight may be started after the effects have gone.
+    CollectionEffectManger* effects = CollectionEffectManger::Instance;
+    if (!effects) {
+      for (int i = 0; i < count; ++i) Invoke(step);
+      Invoke(complete);
+      return;
+    }
+    // The icons grow by a tenth in flight everywhere in the game.
+    constexpr float kGrow = 0.1f;
+    if (kind == LockedType::Gem)
+      effects->PlayEffectGem(origin, target, std::move(step), std::move(complete), count, kGrow);
+    else
+      effects->PlayEffectGold(origin, target, std::move(step), std::move(complete), count, kGrow);
+  };
+}
+
+void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons) {
+  PayOut(type, amount, origin, icons, EffectFlight());
 }

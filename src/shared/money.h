@@ -18,8 +18,8 @@ class Object;
 class Money : public Singleton<Money> {
  public:
   // Flies `count` icons of `kind` from `origin` to `target`, calling `step` as each lands and
-  // `complete` after the last. The reward-effect manager provides it; without one the reward
-  // shows at once.
+  // `complete` after the last. EffectFlight() is the reward effects' one; without one the
+  // reward shows at once.
   using Flight = std::function<void(LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count,
                                     Callback<> step, Callback<> complete)>;
 
@@ -48,12 +48,15 @@ class Money : public Singleton<Money> {
   // Pays a reward: saves balance + amount at once, so leaving mid-animation loses nothing but
   // the animation, then counts the bar up from the old balance as the icons land.
   static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight);
+  // The same through the run-wide reward effects; the reward shows at once where they are
+  // absent (a scene opened on its own).
+  static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons);
+  // The flight of the run-wide reward effects; none while they do not exist.
+  static Flight EffectFlight();
 
  private:
   void Show(LockedType type, int value);
   void ListenToBalances();
-  // The bar is looked up at every use: the scene may have gone meanwhile.
-  static void ShowOnBar(LockedType type, int value);
 
   Callback<> _openBank;
   Callback<> _closeBank;

@@ -4,7 +4,13 @@ set -eu
 bin="$1"; script="$2"
 store="${TMPDIR:-/tmp}/purrloft-e2e-$(basename "$script" .purr)-$$.sqlite"
 rm -f "$store" "$store-wal" "$store-shm"
+# A script that starts in one scene says so in a line "# scene: NAME".
+scene=$(sed -n 's/^# scene: *\([A-Za-z0-9_-]*\).*/\1/p' "$script" | head -n 1)
 status=0
-"$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
+if [ -n "$scene" ]; then
+  "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --scene "$scene" --script "$script" || status=$?
+else
+  "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
+fi
 rm -f "$store" "$store"* "${store%.sqlite}.events.jsonl"
 exit $status

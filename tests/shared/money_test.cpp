@@ -5,6 +5,8 @@
 #include "core/core_fixture.h"
 #include "core/currency.h"
 #include "core/game_utils.h"
+#include "framework/effects/collection_effect_manger.h"
+#include "framework/framework_components.h"
 #include "shared/money.h"
 #include "platform/scene/ui/text.h"
 
@@ -172,3 +174,49 @@ TEST_F(CurrencyTest, BankButtonWaitsForActionsAndTheTutorial) {
 }
 
 }  // namespace
+
+TEST_F(CurrencyTest, PayOutFliesThroughTheRewardEffects) {
+  RegisterFrameworkComponents(game.eng->registry());
+  game.eng->world().Instantiate(engine::Json{{"prefab", "CollectionEffectManger"}});
+  game.Frame();
+  ASSERT_NE(CollectionEffectManger::Instance, nullptr);
+  GameUtils::SetCoin(100);
+  Money::PayOut(LockedType::Coin, 50, {0, -3}, 5);
+  EXPECT_EQ(GameUtils::Coin(), 150);
+  EXPECT_EQ(coinText->text, "100") << "the label waits for the coins";
+  CollectionEffect* flight = CollectionEffectManger::Instance->LastEffect();
+  ASSERT_NE(flight, nullptr);
+  EXPECT_TRUE(flight->IsActive);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 200 && flight->IsActive; ++i) {
+    game.Frame();
+    if (shown.empty() || shown.back() != coinText->text) shown.push_back(coinText->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"100", "110", "120", "130", "140", "150"}));
+  EXPECT_FALSE(flight->IsActive);
+}
+
+TEST_F(CurrencyTest, WithoutTheRewardEffectsThePayOutShowsAtOnce) {
+  ASSERT_EQ(CollectionEffectManger::Instance, nullptr);
+  GameUtils::SetGem(2);
+  Money::PayOut(LockedType::Gem, 3, {0, 0}, 5);
+  EXPECT_EQ(gemText->text, "5");
+  EXPECT_EQ(GameUtils::Gem(), 5);
+}
+
+TEST_F(CurrencyTest, ABarOfTheNextSceneIsNotCountedDownByAnOldFlight) {
+  GameUtils::SetCoin(100);
+  ManualFlight flight;
+  Money::PayOut(LockedType::Coin, 50, {0, 0}, 5, flight.fn());
+  game.eng->world().Destroy(money->gameObject());
+  game.Frame();
+  engine::Object& next = game.eng->world().CreateObject("NextMoney");
+  auto* label = &game.eng->world().CreateObject("Coin", &next).AddComponent<engine::Text>();
+  next.AddComponent<Money>([&](Money& m) { m.coinText = label; });
+  game.Frame();
+  EXPECT_EQ(label->text, "150");
+  flight.step();
+  EXPECT_EQ(label->text, "150") << "the landing icon belonged to the old bar";
+  flight.Land();
+  EXPECT_EQ(label->text, "150");
+}
