@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/settings_file.h"
 #include "app/store_session.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -48,6 +49,7 @@ class Driver {
   void Tree();
 
   Options options_;
+  GameSettings settings_;
   std::ostream& out_;
   std::ostream& err_;
   engine::FakeClock clock_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/settings_file.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
@@ -57,9 +58,13 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
+  const GameSettings gameSettings = LoadGameSettings(options);
+  PrintSettingsWarnings(gameSettings, std::cerr);
+  settings.game = gameSettings.json;
   run->game = std::make_unique<Game>(settings,
                                      engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(), &run->audio});
   Game& game = *run->game;
+  LogSettingsWarnings(gameSettings, game.engine());
   std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   run->window = engine::WindowBackend::Create(game.engine());
   engine::WindowBackend* window = run->window.get();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/audio/silent_audio_device.h"
+#include "platform/engine/desktop_notifications.h"
 #include "platform/engine/platform_components.h"
 #include "platform/scene/component.h"
 #include "platform/store/memory_pref_store.h"
@@ -14,6 +15,13 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+}
+
+const Json& EngineSettings::Setting(std::string_view key) const {
+  static const Json kNone;
+  if (!game.is_object()) return kNone;
+  auto it = game.find(key);
+  return it == game.end() ? kNone : *it;
 }
 
 std::string DefaultAssetDir() {
@@ -43,6 +51,8 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   obscured_ = services.obscuredStore ? services.obscuredStore : ownObscured_.get();
   plain_ = services.plainStore ? services.plainStore : ownPlain_.get();
   audio_ = services.audio ? services.audio : ownAudio_.get();
+  if (!services.notifications) ownNotifications_ = std::make_unique<DesktopNotifications>(*plain_, *clock_);
+  notifications_ = services.notifications ? services.notifications : ownNotifications_.get();
 
   RegisterPlatformComponents(registry_);
   clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);
