@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--frames", "0"}, "--frames: not a positive number"},
       {{"--store"}, "--store needs a file"},
       {{"--fly"}, "unknown option --fly"},
+      {{"--settings", ""}, "--settings needs a file name"},
+      {{"--settings", folder}, "is a folder, not a settings file"},
+      {{"--settings", folder + "/purrloft-no-such-settings.json"}, "--settings: no such file"},
+      {{"--switch", "isTestCoins"}, "--switch: not a developer switch"},
+      {{"--switch", "isTestCoin=yes"}, "--switch: not a developer switch"},
+      {{"--switch", "=on"}, "--switch: not a developer switch"},
+      {{"--switch"}, "--switch needs a switch"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -66,4 +74,19 @@ TEST(Options, AHugeArgumentIsQuotedShort) {
   EXPECT_FALSE(Parse({"--" + std::string(100000, 'x')}, error));
   EXPECT_LT(error.size(), 80u) << error;
   EXPECT_NE(error.find("unknown option --xxx"), std::string::npos) << error;
+}
+
+TEST(Options, SwitchesAndTheSettingsFile) {
+  std::string error;
+  auto o = Parse({"--switch", "isTestCoin", "--switch", "isDisableLog=off", "--switch", "isMarketing=on"}, error);
+  ASSERT_TRUE(o) << error;
+  std::vector<std::pair<std::string, bool>> want = {{"isTestCoin", true}, {"isDisableLog", false}, {"isMarketing", true}};
+  EXPECT_EQ(o->switches, want);
+
+  const std::string file = (std::filesystem::temp_directory_path() / "purrloft-options-settings.json").string();
+  std::ofstream(file) << "{}";
+  o = Parse({"--settings", file}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->settingsPath, file);
+  std::filesystem::remove(file);
 }

@@ -29,6 +29,10 @@ refuse 'frames 1e12|dump' --headless --store "$store" --script -
 refuse 'frames 100000000|dump' --headless --store "$store" --script -
 refuse 'wait 1e30|dump' --headless --store "$store" --script -
 refuse 'drag 0 0 10 10 1e9|dump' --headless --store "$store" --script -
+refuse 'dump' --headless --store "$store" --switch isTestCoin=maybe --script -
+refuse 'dump' --headless --store "$store" --switch isFree --script -
+refuse 'dump' --headless --store "$store" --settings "$tmp/missing.json" --script -
+refuse 'dump' --headless --store "$store" --settings "$tmp" --script -
 
 if [ -e "$XDG_DATA_HOME" ] || [ -e "$HOME" ]; then
   echo "FAIL: the player's own save folder was created"; failed=1
