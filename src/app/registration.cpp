@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
+#include "home/home_components.h"
 #include "shared/shared_components.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CatShowcase>("CatShowcase");
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
+  RegisterHomeComponents(registry);
 }
 
 }  // namespace app
