@@ -1,7 +1,8 @@
 #pragma once
 // The showcase panel of the home scene, for recording footage: one button hides or shows the
-// interface, eight others nudge a need up or down by ten. The home scene shows it only in
-// showcase mode (RootManager::isMarketing), when its loading ends.
+// interface, eight others nudge a need up or down by ten. Its template
+// (assets/prefabs/MarketingPanel.json) starts hidden; the home scene shows it only in showcase
+// mode (RootManager::Marketing()), when its loading ends.
 #include <vector>
 
 #include "core/state_type.h"

@@ -28,6 +28,9 @@ struct ShowcaseGame {
     auto json = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/MarketingPanel.json");
     engine::Object* root = eng.world().Instantiate(*json, &canvas);
     panel = root->GetComponent<Marketing>();
+    // The template starts hidden; the home scene shows it in showcase mode.
+    EXPECT_FALSE(root->activeSelf());
+    root->SetActive(true);
     eng.Step(1.0f / 60);
   }
   void Tap(const char* path) {
