@@ -2,6 +2,7 @@
 // service's schedule across runs, and the banner that shows a reminder falling due.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -187,6 +188,7 @@ TEST(Notifications, ScheduleFileDropsBadRemindersButKeepsTheirDaysInPlace) {
     ]})";
   }
   NotificationData data = LoadNotificationData(path);
+  std::remove(path.c_str());
   ASSERT_EQ(data.notifications.size(), 4u);
   EXPECT_TRUE(data.notifications[0].info.empty());
   ASSERT_EQ(data.notifications[1].info.size(), 1u);
