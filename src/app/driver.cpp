@@ -55,10 +55,13 @@ LayoutRect LayoutRectOf(engine::Engine& eng, engine::Object& o) {
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)),
+      settings_(LoadGameSettings(options_)),
       out_(out),
       err_(err),
       clock_(options_.clock.value_or(engine::RealClock().Now())),
-      store_(options_.storePath) {}
+      store_(options_.storePath) {
+  PrintSettingsWarnings(settings_, err_);
+}
 
 Driver::~Driver() { EndGame(true); }
 
@@ -93,10 +96,12 @@ bool Driver::EnsureBooted(int line) {
   audio_ = std::make_unique<engine::SilentAudioDevice>();
   engine::EngineSettings settings;
   if (options_.seed) settings.seed = *options_.seed;
+  settings.game = settings_.json;
   services_ = std::make_unique<LocalServices>(options_, store_.FilePath(), clock_);
   engine::EngineServices services{&clock_,      &db.Obscured(), &db.Plain(), audio_.get(), &services_->analytics,
                                   &services_->remoteConfig};
   game_ = std::make_unique<Game>(settings, services);
+  LogSettingsWarnings(settings_, game_->engine());
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
   if (!game_->Boot(scene)) {
     err_ << "script:" << line << ": cannot start: scene " << scene << " did not load\n";

@@ -10,6 +10,7 @@
 #include "app/local_services.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/settings_file.h"
 #include "app/store_session.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -49,6 +50,7 @@ class Driver {
   void Tree();
 
   Options options_;
+  GameSettings settings_;
   std::ostream& out_;
   std::ostream& err_;
   engine::FakeClock clock_;

@@ -33,6 +33,10 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["sounds"] = eng.audio().StartedLog();
   d["events"] = eng.analytics().RecentEvents();
   d["analytics"] = DumpAnalytics();
+  engine::Json reminders = engine::Json::array();
+  for (const engine::LocalNotification& n : eng.notifications().Scheduled())
+    reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});
+  d["notifications"] = reminders;
   // Each line with its level apart, so a reader can pick warnings out from the game's ordinary
   // progress lines, some of which it writes at error level ("New Day").
   engine::Json log = engine::Json::array();

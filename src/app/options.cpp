@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "app/excerpt.h"
+#include "app/settings_file.h"
+#include "core/developer_switches.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ const char* UsageText() {
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
          "                [--script FILE|-]\n"
          "       either with [--remote-config FILE] [--remote-config-fail dependency|fetch]\n"
+         "       either one also takes [--settings FILE] [--switch NAME[=on|off]]...   developer switches:\n"
+         "                isTestAD isTestVideoReward isTestCoin isDisableLog isMarketing isSkipTutorial\n"
          "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
 
@@ -36,10 +40,21 @@ bool IsSceneName(const std::string& name) {
   return true;
 }
 
+// "NAME", "NAME=on" or "NAME=off" of a developer switch; false when it is none of them.
+bool ParseSwitch(const std::string& text, std::pair<std::string, bool>& out) {
+  std::size_t eq = text.find('=');
+  out.first = text.substr(0, eq);
+  std::string value = eq == std::string::npos ? "on" : text.substr(eq + 1);
+  if (!IsDeveloperSwitchName(out.first) || (value != "on" && value != "off")) return false;
+  out.second = value == "on";
+  return true;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  bool settingsNamed = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* what) -> const char* {
@@ -62,6 +77,25 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       // An empty path would mean the player's own save, which a run with --store must not touch.
       error = FileProblem(a, o.storePath, "a save file");
       if (!error.empty()) return std::nullopt;
+    } else if (a == "--settings") {
+      const char* v = value("a file");
+      if (!v) return std::nullopt;
+      o.settingsPath = v;
+      settingsNamed = true;
+      error = FileProblem(a, o.settingsPath, "a settings file");
+      std::error_code ec;
+      // Only the file nobody asked for may be missing; a named one that is not there is a typo.
+      if (error.empty() && !std::filesystem::exists(o.settingsPath, ec)) error = a + ": no such file: " + Excerpt(v);
+      if (!error.empty()) return std::nullopt;
+    } else if (a == "--switch") {
+      const char* v = value("a switch NAME[=on|off]");
+      if (!v) return std::nullopt;
+      std::pair<std::string, bool> sw;
+      if (!ParseSwitch(v, sw)) {
+        error = "--switch: not a developer switch NAME[=on|off]: " + Excerpt(v);
+        return std::nullopt;
+      }
+      o.switches.push_back(std::move(sw));
     } else if (a == "--clock") {
       const char* v = value("a time YYYY-MM-DDTHH:MM:SS");
       if (!v) return std::nullopt;
@@ -141,6 +175,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  if (!settingsNamed) o.settingsPath = DefaultSettingsPath();
   return o;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/clock.h"
 
@@ -23,6 +25,11 @@ struct Options {
   int backupNumber = 0;                 // with restoreBackup: 1 = the newest; 0 lists them
   std::string remoteConfig;             // remote settings read from this JSON file; empty: none set
   RemoteConfigFail remoteConfigFail = RemoteConfigFail::None;
+  // The settings file (see settings_file.h); empty reads none. Without --settings, the one in
+  // the user's config folder, if there is one.
+  std::string settingsPath;
+  // Developer switches set on the command line, over the settings file: (name, on).
+  std::vector<std::pair<std::string, bool>> switches;
   bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };

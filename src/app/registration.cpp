@@ -4,6 +4,7 @@
 #include "core/core_components.h"
 #include "framework/framework_components.h"
 #include "services/services_components.h"
+#include "home/home_components.h"
 #include "shared/shared_components.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);
+  RegisterHomeComponents(registry);
 }
 
 }  // namespace app

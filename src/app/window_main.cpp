@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/local_services.h"
+#include "app/settings_file.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
@@ -59,11 +60,15 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
+  const GameSettings gameSettings = LoadGameSettings(options);
+  PrintSettingsWarnings(gameSettings, std::cerr);
+  settings.game = gameSettings.json;
   run->services = std::make_unique<LocalServices>(options, run->store.FilePath(), run->clock);
   run->game = std::make_unique<Game>(settings, engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(),
                                                                       &run->audio, &run->services->analytics,
                                                                       &run->services->remoteConfig});
   Game& game = *run->game;
+  LogSettingsWarnings(gameSettings, game.engine());
   std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   run->window = engine::WindowBackend::Create(game.engine());
   engine::WindowBackend* window = run->window.get();

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "core/developer_switches.h"
 #include "core/food_catalogue.h"
 #include "core/level_catalogue.h"
 #include "core/need_catalogue.h"
@@ -46,7 +47,7 @@ void GameManager::Awake() {
   engine::Engine& eng = engine::Engine::Current();
   GameStateOptions options;
   options.appId = eng.settings().appId;
-  options.skipTutorial = isSkipTutorial;
+  options.skipTutorial = DeveloperSwitch(eng.settings(), "isSkipTutorial").value_or(isSkipTutorial);
   _state = std::make_unique<GameState>(eng.obscuredStore(), eng.clock(), LoadEditorData(), std::move(options));
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/game_state.h"
+#include "core/root_manager.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -36,6 +37,8 @@ void GameUtils::SetHand(bool value) { Progress().SetHand(value); }
 
 int GameUtils::JumpingScore() { return Progress().JumpingScore(); }
 void GameUtils::SetJumpingScore(int value) { Progress().SetJumpingScore(value); }
+
+bool GameUtils::IsTestCoin() { return RootManager::TestCoin(); }
 
 std::string GameUtils::MakeVersionTag(std::string_view appVersion) {
   std::string tag = "VER";

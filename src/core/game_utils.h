@@ -2,7 +2,6 @@
 // Named saved values with their defaults, for code that has no game state at hand: each call
 // goes to the running game state (see GameState::Current). Getters read the store every time
 // (nothing is cached but the version tag), setters write at once.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +36,9 @@ class GameUtils {
   static const std::string& Version();
   static std::string MakeVersionTag(std::string_view appVersion);
 
-  // The test-currency developer switch: when it answers true, empty balances default to
-  // 999999. The developer-switch object installs it for its lifetime; unset means off.
-  static inline std::function<bool()> testCurrencySwitch;
+  // The test-currency developer switch of the running RootManager: while it is on, empty
+  // balances default to 999999 instead of 450 coins and 0 gems.
+  static bool IsTestCoin();
 
  private:
   static inline std::string _version;

@@ -12,8 +12,7 @@ const char* Wallet::Key(LockedType type) {
 }
 
 int Wallet::Balance(LockedType type) {
-  bool test = GameUtils::testCurrencySwitch && GameUtils::testCurrencySwitch();
-  int fallback = test ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
+  int fallback = GameUtils::IsTestCoin() ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
   return _prefs.NotBelowZero(Key(type), _prefs.GetInt(Key(type), fallback));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/collision/shapes.h"
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/effects/text_effect_manager.h"
+#include "framework/notifications/notification_manager.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
@@ -21,4 +22,5 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
+  r.Register<NotificationManager>("NotificationManager");
 }

@@ -242,3 +242,25 @@ TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
   EXPECT_EQ(buttonClicks.clicks, 1);
   EXPECT_EQ(ballClicks.clicks, 1);
 }
+
+TEST(Driver, DumpListsTheRemindersAndTheSwitchesReachTheGame) {
+  app::Options o;
+  o.headless = true;
+  o.storePath = TempStore("reminders");
+  o.clock = engine::DateTime::Parse("2026-03-01T10:00:00");
+  o.scene = "DevServices";
+  o.switches = {{"isTestCoin", true}, {"isSkipTutorial", true}};
+  std::ostringstream out, err;
+  app::Driver d(o, out, err);
+  std::istringstream in("frames 2\nfocus lost\ndump\n");
+  ASSERT_EQ(d.Run(in), 0) << err.str();
+  auto dump = engine::Json::parse(out.str());
+  EXPECT_EQ(dump["coin"], 999999);
+  const engine::Json& n = dump["notifications"];
+  ASSERT_TRUE(n.is_array());
+  ASSERT_GE(n.size(), 2u);
+  EXPECT_EQ(n[0], engine::Json({{"title", "Comeback With Us!"}, {"body", "New Challenge Is Waiting For You!"},
+                                {"due", "2026-03-01T10:01:00"}}));
+  EXPECT_EQ(n[1]["title"], "Purrloft");
+  EXPECT_EQ(n[1]["due"], "2026-03-02T08:00:00");
+}

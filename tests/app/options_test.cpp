@@ -47,6 +47,13 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--remote-config-fail", "network"}, "--remote-config-fail: not dependency or fetch"},
       {{"--remote-config-fail", ""}, "--remote-config-fail: not dependency or fetch"},
       {{"--remote-config-fail"}, "--remote-config-fail needs dependency or fetch"},
+      {{"--settings", ""}, "--settings needs a file name"},
+      {{"--settings", folder}, "is a folder, not a settings file"},
+      {{"--settings", folder + "/purrloft-no-such-settings.json"}, "--settings: no such file"},
+      {{"--switch", "isTestCoins"}, "--switch: not a developer switch"},
+      {{"--switch", "isTestCoin=yes"}, "--switch: not a developer switch"},
+      {{"--switch", "=on"}, "--switch: not a developer switch"},
+      {{"--switch"}, "--switch needs a switch"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -95,4 +102,19 @@ TEST(Options, AHugeArgumentIsQuotedShort) {
   EXPECT_FALSE(Parse({"--" + std::string(100000, 'x')}, error));
   EXPECT_LT(error.size(), 80u) << error;
   EXPECT_NE(error.find("unknown option --xxx"), std::string::npos) << error;
+}
+
+TEST(Options, SwitchesAndTheSettingsFile) {
+  std::string error;
+  auto o = Parse({"--switch", "isTestCoin", "--switch", "isDisableLog=off", "--switch", "isMarketing=on"}, error);
+  ASSERT_TRUE(o) << error;
+  std::vector<std::pair<std::string, bool>> want = {{"isTestCoin", true}, {"isDisableLog", false}, {"isMarketing", true}};
+  EXPECT_EQ(o->switches, want);
+
+  const std::string file = (std::filesystem::temp_directory_path() / "purrloft-options-settings.json").string();
+  std::ofstream(file) << "{}";
+  o = Parse({"--settings", file}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->settingsPath, file);
+  std::filesystem::remove(file);
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_utils.h"
 #include "core/my_pref.h"
+#include "core/root_manager.h"
 #include "core_fixture.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 class SavedValues : public ::testing::Test {
  protected:
   SavedValues() : state(store, clock, {}) {}
-  void TearDown() override { GameUtils::testCurrencySwitch = nullptr; }
   engine::ScopedLog log;  // the state logs, and no engine runs here
   engine::MemoryPrefStore store;
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
@@ -104,13 +104,16 @@ TEST_F(SavedValues, FreshInstallDefaults) {
 }
 
 TEST_F(SavedValues, TestCurrencyChangesOnlyTheDefaults) {
-  GameUtils::testCurrencySwitch = [] { return true; };
+  engine::Engine eng;
+  engine::Object& root = eng.world().CreateObject("RootManager");
+  root.AddComponent<RootManager>([](RootManager& r) { r.isTestCoin = true; });
   EXPECT_EQ(GameUtils::Coin(), 999999);
   EXPECT_EQ(GameUtils::Gem(), 999999);
   GameUtils::SetCoin(12);
   EXPECT_EQ(GameUtils::Coin(), 12);
-  GameUtils::testCurrencySwitch = nullptr;
-  EXPECT_EQ(GameUtils::Gem(), 0);
+  eng.world().Destroy(root);
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(GameUtils::Gem(), 0) << "the switch goes with its object";
 }
 
 TEST_F(SavedValues, SettersWriteTheirKeys) {

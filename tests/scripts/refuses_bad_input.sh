@@ -32,6 +32,10 @@ refuse 'drag 0 0 10 10 1e9|dump' --headless --store "$store" --script -
 refuse 'dump' --headless --store "$store" --remote-config "$tmp/missing.json" --script -
 refuse 'dump' --headless --store "$store" --remote-config "$tmp" --script -
 refuse 'dump' --headless --store "$store" --remote-config-fail sometimes --script -
+refuse 'dump' --headless --store "$store" --switch isTestCoin=maybe --script -
+refuse 'dump' --headless --store "$store" --switch isFree --script -
+refuse 'dump' --headless --store "$store" --settings "$tmp/missing.json" --script -
+refuse 'dump' --headless --store "$store" --settings "$tmp" --script -
 
 if [ -e "$XDG_DATA_HOME" ] || [ -e "$HOME" ]; then
   echo "FAIL: the player's own save folder was created"; failed=1

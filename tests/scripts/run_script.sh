@@ -2,6 +2,8 @@
 # Runs one driver script on a fresh store; the script passes when the driver exits 0.
 set -eu
 bin="$1"; script="$2"
+# A maker's own settings file (developer switches) must not change what a script sees.
+export XDG_CONFIG_HOME="${TMPDIR:-/tmp}/purrloft-e2e-no-settings-$$"
 store="${TMPDIR:-/tmp}/purrloft-e2e-$(basename "$script" .purr)-$$.sqlite"
 rm -f "$store" "$store-wal" "$store-shm"
 # A script that starts in one scene says so in a line "# scene: NAME".

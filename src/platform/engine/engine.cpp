@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/audio/silent_audio_device.h"
+#include "platform/engine/desktop_notifications.h"
 #include "platform/engine/platform_components.h"
 #include "platform/scene/component.h"
 #include "platform/services/local_analytics.h"
@@ -16,6 +17,13 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+}
+
+const Json& EngineSettings::Setting(std::string_view key) const {
+  static const Json kNone;
+  if (!game.is_object()) return kNone;
+  auto it = game.find(key);
+  return it == game.end() ? kNone : *it;
 }
 
 std::string DefaultAssetDir() {
@@ -49,6 +57,8 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   if (!services.remoteConfig) ownRemoteConfig_ = std::make_unique<LocalRemoteConfig>(LocalRemoteConfigSettings{});
   analytics_ = services.analytics ? services.analytics : ownAnalytics_.get();
   remoteConfig_ = services.remoteConfig ? services.remoteConfig : ownRemoteConfig_.get();
+  if (!services.notifications) ownNotifications_ = std::make_unique<DesktopNotifications>(*plain_, *clock_);
+  notifications_ = services.notifications ? services.notifications : ownNotifications_.get();
 
   RegisterPlatformComponents(registry_);
   clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);

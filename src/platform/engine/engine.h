@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/base/clock.h"
+#include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/engine/asset_loader.h"
+#include "platform/engine/local_notifications.h"
 #include "platform/engine/time.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/audio/clip_library.h"
@@ -37,6 +39,12 @@ struct EngineSettings {
   std::string version = PURR_VERSION;
   std::string systemLanguage = "English";
   bool logEcho = false;
+  // What the settings file and the command line set for the game, as one JSON object; each part
+  // of the game reads its own key (the developer switches under "switches").
+  Json game = Json::object();
+
+  // The value under `key` of `game`; null when it is not there.
+  const Json& Setting(std::string_view key) const;
 };
 
 // What the engine reaches outside itself. Null members are replaced by quiet defaults
@@ -49,6 +57,7 @@ struct EngineServices {
   AudioDevice* audio = nullptr;
   AnalyticsService* analytics = nullptr;        // default: kept in memory
   RemoteConfigService* remoteConfig = nullptr;  // default: a source with no values
+  LocalNotificationService* notifications = nullptr;  // default: kept in the plain store
 };
 
 class Engine {
@@ -79,6 +88,7 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   AnalyticsService& analytics() { return *analytics_; }
   RemoteConfigService& remoteConfig() { return *remoteConfig_; }
+  LocalNotificationService& notifications() { return *notifications_; }
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -102,12 +112,14 @@ class Engine {
   std::unique_ptr<AudioDevice> ownAudio_;
   std::unique_ptr<AnalyticsService> ownAnalytics_;
   std::unique_ptr<RemoteConfigService> ownRemoteConfig_;
+  std::unique_ptr<LocalNotificationService> ownNotifications_;
   Clock* clock_;
   PrefStore* obscured_;
   PrefStore* plain_;
   AudioDevice* audio_;
   AnalyticsService* analytics_;
   RemoteConfigService* remoteConfig_;
+  LocalNotificationService* notifications_;
   ComponentRegistry registry_;
   TweenManager tweens_;
   RoutineScheduler routines_;
