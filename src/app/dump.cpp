@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
 #include "core/core_dump.h"
+#include "framework/audio/audio_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 
@@ -29,7 +30,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();
   d["store"] = {{"writable", store.writable}, {"reason", store.reason}};
-  d["sounds"] = eng.audio().StartedLog();
+  const engine::Json audio = DumpAudioState(eng.audio());
+  for (auto& [key, value] : audio.items()) d[key] = value;
   // Each line with its level apart, so a reader can pick warnings out from the game's ordinary
   // progress lines, some of which it writes at error level ("New Day").
   engine::Json log = engine::Json::array();

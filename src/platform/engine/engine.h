@@ -12,6 +12,7 @@
 #include "platform/base/random.h"
 #include "platform/engine/asset_loader.h"
 #include "platform/engine/time.h"
+#include "platform/engine/vibration.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/audio/clip_library.h"
 #include "platform/scene/component_registry.h"
@@ -38,12 +39,13 @@ struct EngineSettings {
 };
 
 // What the engine reaches outside itself. Null members are replaced by quiet defaults
-// (real clock, in-memory stores, silent audio).
+// (real clock, in-memory stores, silent audio, the desktop's vibration that only logs).
 struct EngineServices {
   Clock* clock = nullptr;
   PrefStore* obscuredStore = nullptr;
   PrefStore* plainStore = nullptr;
   AudioDevice* audio = nullptr;
+  Vibration* vibration = nullptr;
 };
 
 class Engine {
@@ -72,6 +74,7 @@ class Engine {
   PrefStore& obscuredStore() { return *obscured_; }
   PrefStore& plainStore() { return *plain_; }
   AudioDevice& audio() { return *audio_; }
+  Vibration& vibration() { return *vibration_; }
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -93,10 +96,12 @@ class Engine {
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<PrefStore> ownObscured_, ownPlain_;
   std::unique_ptr<AudioDevice> ownAudio_;
+  std::unique_ptr<Vibration> ownVibration_;
   Clock* clock_;
   PrefStore* obscured_;
   PrefStore* plain_;
   AudioDevice* audio_;
+  Vibration* vibration_;
   ComponentRegistry registry_;
   TweenManager tweens_;
   RoutineScheduler routines_;
