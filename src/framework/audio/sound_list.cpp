@@ -41,43 +41,44 @@ engine::AudioClipPtr ClipOf(const engine::Json& e, const ClipLoader& loadClip, s
   return clip;
 }
 
+// Calls add(entry, type, where) for each entry of the list under `key` whose `typeKey` names a
+// known type; the others are skipped with a warning.
+template <class Type, class Add>
+void ForEachTyped(const engine::Json& file, const char* key, const char* typeKey,
+                  std::optional<Type> (*parse)(std::string_view), std::string_view what, Add add) {
+  const engine::Json& list = ListAt(file, key, what);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const engine::Json& e = list[i];
+    std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+    std::optional<Type> type = e.is_object() ? parse(StringAt(e, typeKey)) : std::nullopt;
+    if (!type) {
+      Warn(what, where + " has no known " + typeKey + ": skipped");
+      continue;
+    }
+    add(e, *type, where);
+  }
+}
+
 }  // namespace
 
 SoundList ReadSoundList(const engine::Json& file, const ClipLoader& loadClip, std::string_view what) {
   SoundList out;
-  const engine::Json& sounds = ListAt(file, "sounds", what);
-  for (std::size_t i = 0; i < sounds.size(); ++i) {
-    const engine::Json& e = sounds[i];
-    std::string where = "sounds[" + std::to_string(i) + "]";
-    std::optional<SoundType> type = e.is_object() ? ParseSoundType(StringAt(e, "soundType")) : std::nullopt;
-    if (!type) {
-      Warn(what, where + " has no known soundType: skipped");
-      continue;
-    }
-    AudioSound s;
-    s.soundType = *type;
-    s.soundName = StringAt(e, "soundName");
-    s.audioClip = ClipOf(e, loadClip, what, where);
-    if (auto d = e.find("duration"); d != e.end()) {
-      if (d->is_number() && std::isfinite(d->get<double>()) && d->get<double>() >= 0) s.duration = d->get<float>();
-      else Warn(what, where + " duration is not a time in seconds: 0.1 s kept");
-    }
-    out.sounds.push_back(std::move(s));
-  }
-  const engine::Json& music = ListAt(file, "music", what);
-  for (std::size_t i = 0; i < music.size(); ++i) {
-    const engine::Json& e = music[i];
-    std::string where = "music[" + std::to_string(i) + "]";
-    std::optional<MusicType> type = e.is_object() ? ParseMusicType(StringAt(e, "musicType")) : std::nullopt;
-    if (!type) {
-      Warn(what, where + " has no known musicType: skipped");
-      continue;
-    }
-    AudioMusic m;
-    m.musicType = *type;
-    m.musicName = StringAt(e, "musicName");
-    m.audioClip = ClipOf(e, loadClip, what, where);
-    out.music.push_back(std::move(m));
-  }
+  ForEachTyped(file, "sounds", "soundType", &ParseSoundType, what,
+               [&](const engine::Json& e, SoundType type, const std::string& where) {
+                 AudioSound s;
+                 s.soundType = type;
+                 s.soundName = StringAt(e, "soundName");
+                 s.audioClip = ClipOf(e, loadClip, what, where);
+                 if (auto d = e.find("duration"); d != e.end()) {
+                   if (d->is_number() && std::isfinite(d->get<double>()) && d->get<double>() >= 0)
+                     s.duration = d->get<float>();
+                   else Warn(what, where + " duration is not a time in seconds: 0.1 s kept");
+                 }
+                 out.sounds.push_back(std::move(s));
+               });
+  ForEachTyped(file, "music", "musicType", &ParseMusicType, what,
+               [&](const engine::Json& e, MusicType type, const std::string& where) {
+                 out.music.push_back({StringAt(e, "musicName"), type, ClipOf(e, loadClip, what, where)});
+               });
   return out;
 }
