@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
 #include "core/core_dump.h"
+#include "framework/audio/audio_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/analytics/analytics_dump.h"
@@ -30,7 +31,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();
   d["store"] = {{"writable", store.writable}, {"reason", store.reason}};
-  d["sounds"] = eng.audio().StartedLog();
+  const engine::Json audio = DumpAudioState(eng.audio());
+  for (auto& [key, value] : audio.items()) d[key] = value;
   d["events"] = eng.analytics().RecentEvents();
   d["analytics"] = DumpAnalytics();
   engine::Json reminders = engine::Json::array();

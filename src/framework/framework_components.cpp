@@ -4,6 +4,8 @@
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/effects/text_effect_manager.h"
 #include "framework/notifications/notification_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_source_pool.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
@@ -23,4 +25,6 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
   r.Register<NotificationManager>("NotificationManager");
+  r.Register<AudioManager>("AudioManager");
+  r.Register<AudioSourcePool>("AudioSourcePool");
 }

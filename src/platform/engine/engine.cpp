@@ -49,6 +49,7 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   if (!services.obscuredStore) ownObscured_ = std::make_unique<MemoryPrefStore>();
   if (!services.plainStore) ownPlain_ = std::make_unique<MemoryPrefStore>();
   if (!services.audio) ownAudio_ = std::make_unique<SilentAudioDevice>();
+  if (!services.vibration) ownVibration_ = std::make_unique<DesktopVibration>();
   clock_ = services.clock ? services.clock : ownClock_.get();
   obscured_ = services.obscuredStore ? services.obscuredStore : ownObscured_.get();
   plain_ = services.plainStore ? services.plainStore : ownPlain_.get();
@@ -59,6 +60,7 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   remoteConfig_ = services.remoteConfig ? services.remoteConfig : ownRemoteConfig_.get();
   if (!services.notifications) ownNotifications_ = std::make_unique<DesktopNotifications>(*plain_, *clock_);
   notifications_ = services.notifications ? services.notifications : ownNotifications_.get();
+  vibration_ = services.vibration ? services.vibration : ownVibration_.get();
 
   RegisterPlatformComponents(registry_);
   clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);

@@ -14,6 +14,7 @@
 #include "platform/engine/asset_loader.h"
 #include "platform/engine/local_notifications.h"
 #include "platform/engine/time.h"
+#include "platform/engine/vibration.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/audio/clip_library.h"
 #include "platform/scene/component_registry.h"
@@ -49,7 +50,7 @@ struct EngineSettings {
 
 // What the engine reaches outside itself. Null members are replaced by quiet defaults
 // (real clock, in-memory stores, silent audio, analytics kept in memory, remote configuration
-// with no values).
+// with no values, reminders kept in the plain store, the desktop's vibration that only logs).
 struct EngineServices {
   Clock* clock = nullptr;
   PrefStore* obscuredStore = nullptr;
@@ -58,6 +59,7 @@ struct EngineServices {
   AnalyticsService* analytics = nullptr;        // default: kept in memory
   RemoteConfigService* remoteConfig = nullptr;  // default: a source with no values
   LocalNotificationService* notifications = nullptr;  // default: kept in the plain store
+  Vibration* vibration = nullptr;
 };
 
 class Engine {
@@ -89,6 +91,7 @@ class Engine {
   AnalyticsService& analytics() { return *analytics_; }
   RemoteConfigService& remoteConfig() { return *remoteConfig_; }
   LocalNotificationService& notifications() { return *notifications_; }
+  Vibration& vibration() { return *vibration_; }
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -113,6 +116,7 @@ class Engine {
   std::unique_ptr<AnalyticsService> ownAnalytics_;
   std::unique_ptr<RemoteConfigService> ownRemoteConfig_;
   std::unique_ptr<LocalNotificationService> ownNotifications_;
+  std::unique_ptr<Vibration> ownVibration_;
   Clock* clock_;
   PrefStore* obscured_;
   PrefStore* plain_;
@@ -120,6 +124,7 @@ class Engine {
   AnalyticsService* analytics_;
   RemoteConfigService* remoteConfig_;
   LocalNotificationService* notifications_;
+  Vibration* vibration_;
   ComponentRegistry registry_;
   TweenManager tweens_;
   RoutineScheduler routines_;

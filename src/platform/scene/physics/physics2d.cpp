@@ -29,6 +29,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) const {
 
 namespace {
 
+std::pair<Collider2D*, Collider2D*> KeyOf(Collider2D* a, Collider2D* b) {
+  return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
 template <class F>
 void Notify(Collider2D& self, Collider2D& other, F&& fn) {
   // Copy first: a handler may add or remove components.
@@ -45,7 +49,8 @@ void Physics2D::Step() {
   std::vector<ShapeSnapshot> shapes;
   shapes.reserve(live.size());
   for (Collider2D* c : live) shapes.push_back(ShapeSnapshot::Of(*c));
-  std::set<std::pair<Collider2D*, Collider2D*>> now;
+  std::vector<Pair> now;
+  std::set<Pair> nowKeys;
   for (std::size_t i = 0; i < live.size(); ++i)
     for (std::size_t j = i + 1; j < live.size(); ++j) {
       Collider2D* a = live[i];
@@ -53,14 +58,15 @@ void Physics2D::Step() {
       if (!a->isTrigger && !b->isTrigger) continue;
       if (&a->gameObject() == &b->gameObject()) continue;
       if (!Overlaps(shapes[i], shapes[j])) continue;
-      if (b < a) std::swap(a, b);
-      now.insert({a, b});
+      now.push_back({a, b});
+      nowKeys.insert(KeyOf(a, b));
     }
   auto previous = std::move(touching_);
+  auto previousKeys = std::move(touchingKeys_);
   touching_ = now;
-  for (const auto& pair : now) {
-    auto [a, b] = pair;
-    bool stay = previous.count(pair) > 0;
+  touchingKeys_ = nowKeys;
+  for (auto [a, b] : now) {
+    bool stay = previousKeys.count(KeyOf(a, b)) > 0;
     if (stay) {
       Notify(*a, *b, [](Component& c, Collider2D& o) { c.OnTriggerStay2D(o); });
       Notify(*b, *a, [](Component& c, Collider2D& o) { c.OnTriggerStay2D(o); });
@@ -69,9 +75,8 @@ void Physics2D::Step() {
       Notify(*b, *a, [](Component& c, Collider2D& o) { c.OnTriggerEnter2D(o); });
     }
   }
-  for (const auto& pair : previous) {
-    if (now.count(pair)) continue;
-    auto [a, b] = pair;
+  for (auto [a, b] : previous) {
+    if (nowKeys.count(KeyOf(a, b))) continue;
     if (a->IsDestroyed() || b->IsDestroyed()) continue;
     Notify(*a, *b, [](Component& c, Collider2D& o) { c.OnTriggerExit2D(o); });
     Notify(*b, *a, [](Component& c, Collider2D& o) { c.OnTriggerExit2D(o); });
@@ -79,10 +84,9 @@ void Physics2D::Step() {
 }
 
 void Physics2D::Forget(const Component& c) {
-  for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->first == &c || it->second == &c) it = touching_.erase(it);
-    else ++it;
-  }
+  auto involves = [&c](const Pair& p) { return p.first == &c || p.second == &c; };
+  std::erase_if(touching_, involves);
+  std::erase_if(touchingKeys_, involves);
 }
 
 }  // namespace engine

@@ -31,8 +31,12 @@ class Physics2D {
   std::vector<Collider2D*> Live() const;
 
   World& world_;
-  // Overlapping pairs from the previous step, keyed by the two shapes (lower address first).
-  std::set<std::pair<Collider2D*, Collider2D*>> touching_;
+  using Pair = std::pair<Collider2D*, Collider2D*>;
+  // Overlapping pairs from the previous step in tree order (the earlier shape first), so the
+  // reports come in the same order on every build; and the same pairs keyed for lookup
+  // whichever way round (lower address first).
+  std::vector<Pair> touching_;
+  std::set<Pair> touchingKeys_;
 };
 
 }  // namespace engine
