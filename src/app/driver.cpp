@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/device_language.h"
 #include "app/dump.h"
 #include "app/excerpt.h"
 #include "app/store_banner.h"
@@ -93,6 +94,7 @@ bool Driver::EnsureBooted(int line) {
   audio_ = std::make_unique<engine::SilentAudioDevice>();
   engine::EngineSettings settings;
   if (options_.seed) settings.seed = *options_.seed;
+  settings.systemLanguage = DeviceLanguage(options_.language);
   engine::EngineServices services{&clock_, &db.Obscured(), &db.Plain(), audio_.get()};
   game_ = std::make_unique<Game>(settings, services);
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;

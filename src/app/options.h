@@ -18,6 +18,7 @@ struct Options {
   int frames = 0;                       // window: run this many frames unpaced, then report
   bool restoreBackup = false;           // list the store's backups, or bring one back
   int backupNumber = 0;                 // with restoreBackup: 1 = the newest; 0 lists them
+  std::string language;                 // "en" or "vi": overrides the device language
   bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/device_language.h"
 #include "app/game.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
@@ -57,6 +58,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   engine::EngineSettings settings;
   settings.logEcho = true;
   if (options.seed) settings.seed = *options.seed;
+  settings.systemLanguage = DeviceLanguage(options.language);
   run->game = std::make_unique<Game>(settings,
                                      engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(), &run->audio});
   Game& game = *run->game;

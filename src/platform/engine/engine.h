@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/engine/asset_loader.h"
+#include "platform/engine/localization.h"
 #include "platform/engine/time.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/audio/clip_library.h"
@@ -81,6 +82,7 @@ class Engine {
   InputSystem& input() { return *input_; }
   Camera& camera() { return camera_; }
   AssetLoader& assets() { return *assets_; }
+  Localization& localization() { return *localization_; }
 
  private:
   void RunStep(FrameStep step, float dt);
@@ -106,6 +108,7 @@ class Engine {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<AssetLoader> assets_;
+  std::unique_ptr<Localization> localization_;
   double fixedAccumulator_ = 0;
   Engine* previous_ = nullptr;
   Log* previousLog_ = nullptr;
