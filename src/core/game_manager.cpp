@@ -62,6 +62,7 @@ void GameManager::Start() {
 void GameManager::InitializeData() {
   if (_dataInitialized) return;
   _dataInitialized = true;
+  engine::Log::Info("Load Data: food stock and wardrobe");
   InitializeFood();
   InitializeFashion();
 }

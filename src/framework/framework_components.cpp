@@ -4,6 +4,7 @@
 #include "framework/config/game_config.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/localized_text.h"
+#include "framework/loading/asset_object.h"
 #include "framework/loading/asset_object_loader.h"
 #include "framework/loading/flash_manager.h"
 #include "framework/loading/loading_manager.h"
@@ -16,6 +17,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<LoadingManager>("LoadingManager");
   r.Register<FlashManager>("FlashManager");
   r.Register<AssetObjectLoader>("AssetObjectLoader");
+  r.Register<AssetObject>("AssetObject");
   r.Register<GameConfig>("GameConfig");
   r.Register<CanvasConfig>("CanvasConfig");
   r.Register<LanguageManager>("LanguageManager");

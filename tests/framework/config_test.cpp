@@ -2,6 +2,7 @@
 
 #include "framework/config/canvas_config.h"
 #include "framework/config/game_config.h"
+#include "framework/framework_components.h"
 #include "framework/loading/asset_object_loader.h"
 #include "loading_fixture.h"
 
@@ -63,6 +64,27 @@ TEST(GameConfig, TheBootLoadsTheTutorialScreenOnlyWhileTheTutorialIsUnfinished) 
     EXPECT_TRUE(fresh.f.Logged("Asset Null NoSuchTutorial")) << mark;
     GameConfig::IsFirst = false;
   }
+}
+
+TEST(GameConfig, TheTutorialScreenKeepsItsTemplateLoadedUntilItIsDestroyed) {
+  GameConfig::IsFirst = false;
+  LoadingFixture f;
+  RegisterFrameworkComponents(f.eng.registry());
+  LoadingManager& m = f.Make();
+  auto& w = f.eng.world();
+  w.CreateObject("Loader").AddComponent<AssetObjectLoader>();
+  w.CreateObject("Config").AddComponent<GameConfig>();  // the template "Tutorial"
+  f.Frame();
+  m.CallEventLoadData();
+  f.RunFor(0.1);
+  engine::Object* screen = w.Find("TutorialScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(GameConfig::IsFirst);
+  EXPECT_EQ(f.eng.assets().LoadedCount(), 1);
+  w.Destroy(*screen);
+  f.Frame();
+  EXPECT_EQ(f.eng.assets().LoadedCount(), 0);
+  GameConfig::IsFirst = false;
 }
 
 TEST(GameConfig, StartedInTheLoadingSceneItBootsWithTheDoubleLoad) {

@@ -54,6 +54,7 @@ void GameConfig::Start() {
 
 void GameConfig::LoadTutorial() {
   IsFirst = true;
+  engine::Log::Info("Load Data: tutorial screen");
   AssetObjectLoader* loader = AssetObjectLoader::Instance;
   if (!loader) {
     engine::Log::Warning("GameConfig: no AssetObjectLoader, no tutorial screen");
