@@ -39,6 +39,10 @@ class LoadingManager : public engine::Component {
   std::vector<LoadingContent> contents;
 
   static LoadingManager* Instance() { return _instance; }
+  // Also when a world is torn down without its destruction step: never leave a dangling instance.
+  ~LoadingManager() override {
+    if (_instance == this) _instance = nullptr;
+  }
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
