@@ -1,7 +1,7 @@
 # Two commands: `make play` opens the game, `make test` builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# The scene the window opens; empty boots the game from its loading scene.
-PLAY_SCENE ?= CatShowcase
+# The scene the window opens (e.g. PLAY_SCENE=CatShowcase); empty boots the game from its loading scene.
+PLAY_SCENE ?=
 
 # The browser build: where `make web-serve` listens (HOST=0.0.0.0 to reach it from a phone).
 WEB_JOBS ?= 6

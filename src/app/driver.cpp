@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/device_language.h"
 #include "app/dump.h"
 #include "app/excerpt.h"
 #include "app/store_banner.h"
@@ -97,6 +98,7 @@ bool Driver::EnsureBooted(int line) {
   engine::EngineSettings settings;
   if (options_.seed) settings.seed = *options_.seed;
   settings.game = settings_.json;
+  settings.systemLanguage = DeviceLanguage(options_.language);
   services_ = std::make_unique<LocalServices>(options_, store_.FilePath(), clock_);
   engine::EngineServices services{&clock_,      &db.Obscured(), &db.Plain(), audio_.get(), &services_->analytics,
                                   &services_->remoteConfig};

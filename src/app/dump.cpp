@@ -2,6 +2,8 @@
 
 #include "core/core_dump.h"
 #include "framework/audio/audio_dump.h"
+#include "framework/language/current_language.h"
+#include "framework/loading/loading_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/analytics/analytics_dump.h"
@@ -27,6 +29,10 @@ engine::Json BuildDump(engine::Engine& eng) {
   engine::Json d = engine::Json::object();
   d["scene"] = eng.world().ActiveSceneName();
   d["clock"] = engine::DateTime::Format(eng.clock().Now());
+  // Loading while the loading scene is the active one or the loading screen is up.
+  LoadingManager* loading = LoadingManager::Instance();
+  d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
+  d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -11,6 +11,13 @@ Game::Game(engine::EngineSettings settings, engine::EngineServices services)
   if (LogOffBySettings(engine_->settings())) engine_->log().SetEnabled(false);
 }
 
-bool Game::Boot(const std::string& scene) { return engine_->world().LoadScene(scene); }
+bool Game::Boot(const std::string& scene) {
+  engine::World& world = engine_->world();
+  if (scene == kFirstScene) return world.LoadScene(scene);
+  // A scene opened on its own still runs with the run-wide objects of the loading scene (they
+  // persist from their creation); their loading screen then gives it a single load of its own.
+  if (!world.LoadScene(kFirstScene)) engine::Log::Warning("The loading scene did not load: " + scene + " runs without it");
+  return world.LoadScene(scene);
+}
 
 }  // namespace app

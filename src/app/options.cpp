@@ -13,11 +13,11 @@
 namespace app {
 
 const char* UsageText() {
-  return "usage: purrloft [--scene NAME] [--frames N] [--store FILE] [--trace-input]\n"
+  return "usage: purrloft [--scene NAME] [--frames N] [--store FILE] [--language en|vi] [--trace-input]\n"
          "       purrloft --headless [--store FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--scene NAME]\n"
-         "                [--script FILE|-]\n"
-         "       either with [--remote-config FILE] [--remote-config-fail dependency|fetch]\n"
-         "       either one also takes [--settings FILE] [--switch NAME[=on|off]]...   developer switches:\n"
+         "                [--language en|vi] [--script FILE|-]\n"
+         "       both also take [--remote-config FILE] [--remote-config-fail dependency|fetch]\n"
+         "                and [--settings FILE] [--switch NAME[=on|off]]...   developer switches:\n"
          "                isTestAD isTestVideoReward isTestCoin isDisableLog isMarketing isSkipTutorial\n"
          "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
@@ -148,6 +148,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.scene = v;
       if (!IsSceneName(o.scene)) {
         error = "--scene: not a scene name (letters, digits, _ and -): " + Excerpt(o.scene);
+        return std::nullopt;
+      }
+    } else if (a == "--language") {
+      const char* v = value("en or vi");
+      if (!v) return std::nullopt;
+      o.language = v;
+      if (o.language != "en" && o.language != "vi") {
+        error = "--language: not en or vi: " + Excerpt(o.language);
         return std::nullopt;
       }
     } else if (a == "--restore-backup") {

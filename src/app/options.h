@@ -30,6 +30,7 @@ struct Options {
   std::string settingsPath;
   // Developer switches set on the command line, over the settings file: (name, on).
   std::vector<std::pair<std::string, bool>> switches;
+  std::string language;                 // "en" or "vi": overrides the device language
   bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };

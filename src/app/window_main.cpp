@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/device_language.h"
 #include "app/game.h"
 #include "app/local_services.h"
 #include "app/settings_file.h"
@@ -63,6 +64,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   const GameSettings gameSettings = LoadGameSettings(options);
   PrintSettingsWarnings(gameSettings, std::cerr);
   settings.game = gameSettings.json;
+  settings.systemLanguage = DeviceLanguage(options.language);
   run->services = std::make_unique<LocalServices>(options, run->store.FilePath(), run->clock);
   run->game = std::make_unique<Game>(settings, engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(),
                                                                       &run->audio, &run->services->analytics,

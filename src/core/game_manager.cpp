@@ -5,6 +5,7 @@
 #include "core/level_catalogue.h"
 #include "core/need_catalogue.h"
 #include "core/wardrobe_catalogue.h"
+#include "framework/loading/loading_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
 
@@ -52,9 +53,17 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Stands in for the boot's load-data step until the loading screen runs it.
+  // The food stock and the wardrobe are read at the loading screen's data step, with the rest
+  // of the scene's set-up; without a loading screen (a bare test world) they are read now.
+  LoadingManager* loading = LoadingManager::Instance();
+  if (!loading) return InitializeData();
+  loading->AddCallBackLoadData(engine::WhileAlive(engine::Ref<GameManager>(*this), [](GameManager& gm) { gm.InitializeData(); }));
+}
+
+void GameManager::InitializeData() {
   if (_dataInitialized) return;
   _dataInitialized = true;
+  engine::Log::Info("Load Data: food stock and wardrobe");
   InitializeFood();
   InitializeFashion();
 }

@@ -129,6 +129,7 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   GameCatalogues LoadEditorData();
+  void InitializeData();
 
   std::unique_ptr<GameState> _state;
   Callback<float> _collectExp;

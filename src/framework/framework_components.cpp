@@ -6,6 +6,14 @@
 #include "framework/notifications/notification_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_source_pool.h"
+#include "framework/config/canvas_config.h"
+#include "framework/config/game_config.h"
+#include "framework/language/language_manager.h"
+#include "framework/language/localized_text.h"
+#include "framework/loading/asset_object.h"
+#include "framework/loading/asset_object_loader.h"
+#include "framework/loading/flash_manager.h"
+#include "framework/loading/loading_manager.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
@@ -27,4 +35,12 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<NotificationManager>("NotificationManager");
   r.Register<AudioManager>("AudioManager");
   r.Register<AudioSourcePool>("AudioSourcePool");
+  r.Register<LoadingManager>("LoadingManager");
+  r.Register<FlashManager>("FlashManager");
+  r.Register<AssetObjectLoader>("AssetObjectLoader");
+  r.Register<AssetObject>("AssetObject");
+  r.Register<GameConfig>("GameConfig");
+  r.Register<CanvasConfig>("CanvasConfig");
+  r.Register<LanguageManager>("LanguageManager");
+  r.Register<LocalizedText>("LocalizedText");
 }

@@ -13,6 +13,7 @@
 #include "app/cat_showcase.h"
 #include "app/game.h"
 #include "platform/engine/engine.h"
+#include "platform/store/memory_pref_store.h"
 #include "platform/render/svg_size.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton.h"
@@ -254,7 +255,10 @@ TEST(CatSkeleton, EveryPictureExistsAndSuitsTheRasteriser) {
 TEST(CatShowcase, ToursEveryAnimationAndChangesClothes) {
   engine::EngineSettings settings;
   settings.assetDir = Assets();
-  app::Game game(settings, {});
+  // A game past its tutorial: the tutorial screen's template is not what this tour is about.
+  engine::MemoryPrefStore store;
+  store.SetInt(settings.appId + "Tutorial", 0);
+  app::Game game(settings, {nullptr, &store});
   ASSERT_TRUE(game.Boot("CatShowcase"));
   engine::Engine& e = game.engine();
   e.Step(1.0f / 30);

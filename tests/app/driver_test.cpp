@@ -150,7 +150,9 @@ TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
   ASSERT_EQ(r.status, 0) << r.err;
   auto j = engine::Json::parse(r.out, nullptr, false);
   ASSERT_FALSE(j.is_discarded()) << r.out;
-  EXPECT_EQ(j["scene"], "Loading");
+  // Long past the boot: the home is up and the loading screen gone.
+  EXPECT_EQ(j["scene"], "Home");
+  EXPECT_EQ(j["loading"], false);
   EXPECT_EQ(j["clock"], "2026-03-01T08:01:30");
 }
 
@@ -217,9 +219,11 @@ TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
   o.clock = engine::DateTime::Parse("2026-03-01T08:00:00");
   std::ostringstream out, err;
   app::Driver d(o, out, err);
-  ASSERT_FALSE(Do(d, "frames 1")) << err.str();
+  // Past the boot, so the loading screen no longer takes the pointer.
+  ASSERT_FALSE(Do(d, "wait 8")) << err.str();
   engine::World& world = d.game()->engine().world();
-  engine::Object& canvas = world.CreateObject("Canvas");
+  // Not "Canvas": the home has one of its own.
+  engine::Object& canvas = world.CreateObject("Overlay");
   canvas.AddComponent<engine::Canvas>();
   // A 200 x 100 button right of and above the layout's centre (540, 960)...
   engine::Object& button = world.CreateObject("Button", &canvas);
@@ -235,9 +239,9 @@ TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
   ASSERT_FALSE(Do(d, "frames 1"));
 
   ASSERT_FALSE(Do(d, "tree"));
-  EXPECT_NE(out.str().find("Canvas/Button 540 710 200 100\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Overlay/Button 540 710 200 100\n"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("Ball 90 110 100 100\n"), std::string::npos) << out.str();
-  ASSERT_FALSE(Do(d, "click Canvas/Button"));
+  ASSERT_FALSE(Do(d, "click Overlay/Button"));
   ASSERT_FALSE(Do(d, "click Ball"));
   EXPECT_EQ(buttonClicks.clicks, 1);
   EXPECT_EQ(ballClicks.clicks, 1);

@@ -35,6 +35,10 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--scene", "scenes/Home"}, "--scene: not a scene name"},
       {{"--scene", "/etc/passwd"}, "--scene: not a scene name"},
       {{"--scene", ""}, "--scene: not a scene name"},
+      {{"--language", "fr"}, "--language: not en or vi"},
+      {{"--language", "VI"}, "--language: not en or vi"},
+      {{"--language", ""}, "--language: not en or vi"},
+      {{"--language"}, "--language needs en or vi"},
       {{"--clock", "yesterday"}, "--clock: not a time"},
       {{"--seed", "-1"}, "--seed: not a number"},
       {{"--frames", "0"}, "--frames: not a positive number"},
@@ -65,12 +69,13 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
 TEST(Options, GoodOptionsAreKept) {
   std::string error;
   auto o = Parse({"--headless", "--store", "/tmp/purrloft-options.sqlite", "--scene", "Cat_Showcase-2", "--script", "-",
-                  "--seed", "7", "--clock", "2026-03-01T08:00:00"},
+                  "--seed", "7", "--clock", "2026-03-01T08:00:00", "--language", "vi"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->storePath, "/tmp/purrloft-options.sqlite");
   EXPECT_EQ(o->scene, "Cat_Showcase-2");
+  EXPECT_EQ(o->language, "vi");
   EXPECT_EQ(o->script, "-");
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->clock, engine::DateTime::Parse("2026-03-01T08:00:00"));

@@ -25,6 +25,7 @@ refuse 'dump' --headless --store "$tmp" --script -
 refuse 'dump' --headless --store "$store" --script "$tmp"
 refuse 'dump' --headless --store "$store" --script "$tmp/missing.purr"
 refuse 'dump' --headless --store "$store" --scene ../scenes/Loading --script -
+refuse 'dump' --headless --store "$store" --language vietnamese --script -
 refuse 'frames 1e12|dump' --headless --store "$store" --script -
 refuse 'frames 100000000|dump' --headless --store "$store" --script -
 refuse 'wait 1e30|dump' --headless --store "$store" --script -

@@ -9,10 +9,11 @@ rm -f "$store" "$store-wal" "$store-shm"
 # A script that starts in one scene says so in a line "# scene: NAME".
 scene=$(sed -n 's/^# scene: *\([A-Za-z0-9_-]*\).*/\1/p' "$script" | head -n 1)
 status=0
+# A fixed device language, so a script never depends on the machine that runs it.
 if [ -n "$scene" ]; then
-  "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --scene "$scene" --script "$script" || status=$?
+  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --scene "$scene" --script "$script" || status=$?
 else
-  "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
+  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
 fi
 rm -f "$store" "$store"* "${store%.sqlite}.events.jsonl"
 exit $status

@@ -1,10 +1,9 @@
 #include "framework/language/current_language.h"
 
-#include "core/game_state.h"
-#include "core/my_pref.h"
+#include "framework/language/language_manager.h"
+#include "framework/saved_setting.h"
 
 Language CurrentLanguage() {
-  // A screen opened on its own may run without a game; its texts are then English.
-  if (!GameState::HasCurrent()) return Language::Eng;
-  return MyPref::GetInt("KEY_LANGUAGE", 0) == 2 ? Language::Vie : Language::Eng;
+  if (LanguageManager::Instance) return LanguageManager::Instance->Language();
+  return LanguageManager::FromSaved(saved_setting::GetInt(LanguageManager::KEY_LANGUAGE, 0));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The language the game's own texts are built in right now.
+// The language texts built in code should use right now: the language manager's while it
+// exists, else the saved choice (for code that runs before or without the manager).
 #include "framework/language/language.h"
 
-// Vietnamese when the saved choice "KEY_LANGUAGE" is 2, English otherwise.
 Language CurrentLanguage();

@@ -69,6 +69,7 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   physics_ = std::make_unique<Physics2D>(*world_);
   input_ = std::make_unique<InputSystem>(*world_, *physics_, camera_);
   assets_ = std::make_unique<AssetLoader>(settings_.assetDir);
+  localization_ = std::make_unique<Localization>(settings_.assetDir, settings_.systemLanguage);
 
   // Nothing may keep running on, or pointing at, what is about to be freed.
   world_->onObjectDestroyed = [this](Object& o) {

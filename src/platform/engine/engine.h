@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/engine/asset_loader.h"
 #include "platform/engine/local_notifications.h"
+#include "platform/engine/localization.h"
 #include "platform/engine/time.h"
 #include "platform/engine/vibration.h"
 #include "platform/routine/routine_scheduler.h"
@@ -101,6 +102,7 @@ class Engine {
   InputSystem& input() { return *input_; }
   Camera& camera() { return camera_; }
   AssetLoader& assets() { return *assets_; }
+  Localization& localization() { return *localization_; }
 
  private:
   void RunStep(FrameStep step, float dt);
@@ -134,6 +136,7 @@ class Engine {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<AssetLoader> assets_;
+  std::unique_ptr<Localization> localization_;
   double fixedAccumulator_ = 0;
   Engine* previous_ = nullptr;
   Log* previousLog_ = nullptr;
