@@ -64,7 +64,10 @@ TEST(AudioDump, ListsTheSoundsHeardAndTheMusicPlaying) {
 TEST(AudioDump, SavedSwitchesComeBackAfterARestart) {
   std::string store = TempStore("restart");
   AudioDriver d(store);
-  ASSERT_EQ(d.Do("store set com.purrloft.petKEY_MUSIC int 0\nframes 2\nexpect audioSwitches.music == false"), 0)
+  // Past the tutorial, so the start of the game keeps what is saved.
+  ASSERT_EQ(d.Do("store set com.purrloft.petTutorial int 0\nstore set com.purrloft.petKEY_MUSIC int 0\nframes 2\n"
+                 "expect audioSwitches.music == false"),
+            0)
       << d.err.str();
   AudioManager::Instance->SetVibration(false);
   AudioManager::Instance->SetMusic(true);

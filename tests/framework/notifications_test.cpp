@@ -6,8 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/game_manager.h"
-#include "core/my_pref.h"
+#include "framework/saved_setting.h"
 #include "framework/framework_components.h"
 #include "framework/notifications/notification_manager.h"
 #include "platform/engine/desktop_notifications.h"
@@ -35,12 +34,11 @@ struct ReminderGame {
 
   ~ReminderGame() { eng.reset(); }
 
-  // Starts with the tutorial done (no wipe) and `language` saved (0 = not chosen).
+  // Starts with `language` saved (0 = not chosen).
   void Start(const NotificationData& data, int language = 1, bool withBanner = false) {
     eng.reset();
     eng = std::make_unique<engine::Engine>(engine::EngineSettings{}, engine::EngineServices{&clock, &store, &plain});
-    eng->world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& gm) { gm.isSkipTutorial = true; });
-    MyPref::SetInt("KEY_LANGUAGE", language);
+    saved_setting::SetInt("KEY_LANGUAGE", language);
     engine::Object* root = nullptr;
     if (withBanner) {
       RegisterFrameworkComponents(eng->registry());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/audio/saved_switch.h"
+#include "framework/saved_setting.h"
 #include "framework/audio/sound_list.h"
 #include "platform/engine/engine.h"
 
@@ -31,9 +31,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-  SetSound(ReadSavedSwitch(KEY_SOUND, true));
-  SetMusic(ReadSavedSwitch(KEY_MUSIC, true));
-  SetVibration(ReadSavedSwitch(KEY_VIBRATION, true));
+  SetSound(saved_setting::GetBool(KEY_SOUND, true));
+  SetMusic(saved_setting::GetBool(KEY_MUSIC, true));
+  SetVibration(saved_setting::GetBool(KEY_VIBRATION, true));
 
   // A type listed twice is an editor mistake: the first entry wins and the second is named.
   for (const AudioMusic& m : musicClipSource) {
@@ -61,19 +61,19 @@ void AudioManager::Update() {
 
 void AudioManager::SetSound(bool value) {
   _sound = value;
-  WriteSavedSwitch(KEY_SOUND, value);
+  saved_setting::SetBool(KEY_SOUND, value);
   ApplySoundMute();
 }
 
 void AudioManager::SetMusic(bool value) {
   _music = value;
-  WriteSavedSwitch(KEY_MUSIC, value);
+  saved_setting::SetBool(KEY_MUSIC, value);
   if (AudioSourcePool* music = musicSource.Get()) music->UnMute(value);
 }
 
 void AudioManager::SetVibration(bool value) {
   _vibration = value;
-  WriteSavedSwitch(KEY_VIBRATION, value);
+  saved_setting::SetBool(KEY_VIBRATION, value);
 }
 
 void AudioManager::ApplySoundMute() {
