@@ -20,6 +20,7 @@ bool PrefDatabase::Write(const PrefTable& table, const PrefChanges& changes) {
     }
     return false;
   }
+  const bool wasBlocked = blocker_ != Blocker::None;
   if (!TryAgain()) {
     if (!warnedBlocked_) {
       Log::Error(std::string("Preference store: cannot save ") + table.Name() + ": " + status_.reason +
@@ -53,6 +54,8 @@ bool PrefDatabase::Write(const PrefTable& table, const PrefChanges& changes) {
   }
   // In a browser the file lives in memory until it is copied to the page's storage.
   StoreCommitted();
+  // Saving works again: the other table's kept changes go now too, not only at its next save.
+  if (wasBlocked) (&table == &obscuredTable_ ? plainStore_ : obscuredStore_).Save();
   return true;
 }
 
