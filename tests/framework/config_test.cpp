@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/collision/shapes.h"
 #include "framework/config/canvas_config.h"
 #include "framework/config/game_config.h"
 #include "framework/framework_components.h"
@@ -119,4 +120,17 @@ TEST(AssetObjectLoader, ALoadedTemplateCompletesAndAMissingOneNever) {
   EXPECT_TRUE(f.Logged("Complete load Card"));
   EXPECT_EQ(missingCalls, 0);
   EXPECT_TRUE(f.Logged("Asset Null Nothing"));
+}
+
+TEST(GameConfig, HitShapesShrinkByTheTallnessAtTheDataStepAfterTheirFirstFrame) {
+  Boot b(0);
+  b.f.eng.camera().screenSize = {1080, 2340};
+  auto& box = b.f.eng.world().CreateObject("Box").AddComponent<BoxColliderGraphic>(
+      [](BoxColliderGraphic& s) { s.size = {1, 2}; });
+  b.f.Frame();
+  EXPECT_FLOAT_EQ(box.size.y, 2) << "the ratio is applied at the data step, not before";
+  b.manager->CallEventLoadData();
+  EXPECT_FLOAT_EQ(box.size.y, 2 / 1.21875f);
+  box.ApplyTallScreen(1.21875f);  // asked again: still only once
+  EXPECT_FLOAT_EQ(box.size.y, 2 / 1.21875f);
 }

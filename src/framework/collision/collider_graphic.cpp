@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/config/game_config.h"
+#include "framework/loading/loading_manager.h"
 #include "platform/engine/engine.h"
-
-namespace {
-
-// How much taller the drawn screen is than the 1080 x 1920 layout.
-float ScreenTallness() {
-  const engine::Camera& cam = engine::Engine::Current().camera();
-  if (cam.screenSize.x <= 0) return 1;
-  return (cam.screenSize.y / cam.screenSize.x) / (1920.0f / 1080.0f);
-}
-
-}  // namespace
+#include "platform/scene/ref.h"
 
 void ColliderGraphic::OnEnable() { ManagerGraphic::Add(*this); }
 void ColliderGraphic::OnDisable() { ManagerGraphic::Remove(*this); }
@@ -36,7 +28,14 @@ void ColliderGraphic::ApplyTallScreen(float ratio) {
   if (ratio > 1) ShrinkBy(ratio);
 }
 
-void ColliderGraphic::FitTallScreen() { ApplyTallScreen(ScreenTallness()); }
+void ColliderGraphic::FitTallScreen() {
+  // The screen's ratio is known once the boot has measured it: at the next data step.
+  LoadingManager* loading = LoadingManager::Instance();
+  if (!loading) return;
+  loading->AddCallBackLoadData(engine::WhileAlive(engine::Ref<ColliderGraphic>(*this), [](ColliderGraphic& c) {
+    if (GameConfig::Instance) c.ApplyTallScreen(GameConfig::Instance->RatioScaleScreen());
+  }));
+}
 
 void ManagerGraphic::Add(ColliderGraphic& collider) {
   Remove(collider);
