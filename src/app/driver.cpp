@@ -99,7 +99,7 @@ bool Driver::EnsureBooted(int line) {
   if (options_.seed) settings.seed = *options_.seed;
   settings.game = settings_.json;
   settings.systemLanguage = DeviceLanguage(options_.language);
-  services_ = std::make_unique<LocalServices>(options_, store_.FilePath(), clock_);
+  services_ = std::make_unique<LocalServices>(options_, settings_.json, store_.FilePath(), clock_);
   engine::EngineServices services{&clock_,      &db.Obscured(), &db.Plain(), audio_.get(), &services_->analytics,
                                   &services_->remoteConfig};
   game_ = std::make_unique<Game>(settings, services);

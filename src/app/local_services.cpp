@@ -12,8 +12,20 @@ std::string EventsFileFor(const std::string& storeFile) {
   return path.string();
 }
 
-LocalServices::LocalServices(const Options& options, const std::string& storeFile, engine::Clock& clock)
+namespace {
+
+// The command line wins over the settings file.
+std::string RemoteConfigFile(const Options& options, const engine::Json& settings) {
+  if (!options.remoteConfig.empty()) return options.remoteConfig;
+  auto it = settings.find("remoteConfig");
+  return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+LocalServices::LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
+                             engine::Clock& clock)
     : analytics(clock, {EventsFileFor(storeFile), options.remoteConfigFail == RemoteConfigFail::Dependency}),
-      remoteConfig({options.remoteConfig, options.remoteConfigFail == RemoteConfigFail::Fetch}) {}
+      remoteConfig({RemoteConfigFile(options, settings), options.remoteConfigFail == RemoteConfigFail::Fetch}) {}
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #pragma once
 // The analytics and remote-configuration services of one run, kept on this machine: the events
 // go to a file beside the save file (store.sqlite -> store.events.jsonl) and the remote
-// settings come from the file named by --remote-config.
+// settings come from the file named by --remote-config, else by the settings file's
+// "remoteConfig" key.
 #include <string>
 
 #include "app/options.h"
+#include "platform/base/json.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 
@@ -15,7 +17,8 @@ std::string EventsFileFor(const std::string& storeFile);
 
 struct LocalServices {
   // `storeFile` is the save file as opened (StoreSettingsFor(...).path).
-  LocalServices(const Options& options, const std::string& storeFile, engine::Clock& clock);
+  LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
+                engine::Clock& clock);
   engine::LocalAnalytics analytics;
   engine::LocalRemoteConfig remoteConfig;
 };

@@ -65,7 +65,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   PrintSettingsWarnings(gameSettings, std::cerr);
   settings.game = gameSettings.json;
   settings.systemLanguage = DeviceLanguage(options.language);
-  run->services = std::make_unique<LocalServices>(options, run->store.FilePath(), run->clock);
+  run->services = std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock);
   run->game = std::make_unique<Game>(settings, engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(),
                                                                       &run->audio, &run->services->analytics,
                                                                       &run->services->remoteConfig});

@@ -79,6 +79,25 @@ TEST(AnalyticsDriver, TheCommandLineChoosesTheRemotePath) {
   }
 }
 
+TEST(AnalyticsDriver, TheSettingsFileNamesTheRemoteFileWhenTheCommandLineDoesNot) {
+  Paths p("settings");
+  std::ofstream(p.remote) << R"({"AB_TEST_CONFIG_GAMEPLAY": 0})";
+  const std::string other = (p.dir / "other.json").string();
+  std::ofstream(other) << R"({"AB_TEST_CONFIG_GAMEPLAY": 2})";
+  const std::string settings = (p.dir / "settings.json").string();
+  std::ofstream(settings) << engine::Json{{"remoteConfig", p.remote}}.dump();
+  for (auto [commandLine, wanted] : {std::pair{std::string(), "\"0\""}, std::pair{other, "\"2\""}}) {
+    app::Options o = OptionsFor(p, commandLine, app::RemoteConfigFail::None);
+    o.settingsPath = settings;
+    std::ostringstream out, err;
+    app::Driver d(o, out, err);
+    std::istringstream script("frames 10\nexpect analytics.remote.AB_TEST_CONFIG_GAMEPLAY == " + std::string(wanted) +
+                              "\nquit\n");
+    EXPECT_EQ(d.Run(script), 0) << (commandLine.empty() ? "from the settings file" : "the command line wins") << ": "
+                                << err.str() << out.str();
+  }
+}
+
 TEST(AnalyticsDriver, EventsAreInTheDumpAndInTheFileBesideTheSave) {
   Paths p("events");
   std::ostringstream out, err;
