@@ -117,6 +117,9 @@ try {
   });
 
   await check('a damaged save is moved aside and its newest backup brought back', async () => {
+    // A start in the tutorial wipes the save, and backs it up first: that backup holds the value.
+    const before = await runScript(page, base, 'store set web.smoke int 41\nstore set com.purrloft.petTutorial int 1\nwait 0.5\nquit');
+    if (before.status !== 0) throw new Error(`the run before: status ${before.status}: ${last(before.lines)}`);
     await page.evaluate(`(() => {
       const FS = Module.FS;
       const dir = '/data/purrloft';
@@ -134,7 +137,11 @@ try {
 
   const saysSo = async (p, words) => {
     await p.goto(url(base, {}));
-    const text = await p.waitFor("document.readyState === 'complete' && document.getElementById('message').textContent", 30, 'the page');
+    // Without WebAssembly the toolchain's own start-up throws as it gives up; the page's words count.
+    const text = await p.poll(async () => {
+      p.errors = [];
+      return p.evaluate("document.readyState === 'complete' && document.getElementById('message').textContent").catch(() => undefined);
+    }, 30, 'the page');
     if (!text.includes(words)) throw new Error(`the page says: ${text}`);
   };
   await check('without WebGL the page says so', async () => {
