@@ -183,6 +183,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  // A headless run counts frames with its script; the window's frame count would go unused.
+  if (o.headless && o.frames > 0) {
+    error = "--frames is for the window; a headless script runs frames with `frames N`";
+    return std::nullopt;
+  }
   if (!settingsNamed) o.settingsPath = DefaultSettingsPath();
   return o;
 }

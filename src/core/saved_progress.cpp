@@ -41,5 +41,6 @@ void SavedProgress::SetPee(bool value) { SetProgressBool("Pee", value); }
 bool SavedProgress::Hand() { return _prefs.GetBool("Hand", true); }
 void SavedProgress::SetHand(bool value) { SetProgressBool("Hand", value); }
 
-int SavedProgress::JumpingScore() { return _prefs.GetInt("JumpingScore", 0); }
+// A best score below 0 can only be a hand edit.
+int SavedProgress::JumpingScore() { return _prefs.NotBelowZero("JumpingScore", _prefs.GetInt("JumpingScore", 0)); }
 void SavedProgress::SetJumpingScore(int value) { _prefs.SetInt("JumpingScore", value); }

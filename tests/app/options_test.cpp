@@ -58,6 +58,7 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--switch", "isTestCoin=yes"}, "--switch: not a developer switch"},
       {{"--switch", "=on"}, "--switch: not a developer switch"},
       {{"--switch"}, "--switch needs a switch"},
+      {{"--headless", "--frames", "60"}, "--frames is for the window"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -29,18 +29,18 @@ GameCatalogues Small() {
 
 // What a started game reads, one number per saved value the cases touch.
 struct Read {
-  int coin, gem, level, apple, pizza;
+  int coin, gem, level, apple, pizza, jumping;
   float exp;
 };
 
 Read ReadAll(GameState& s) {
   return {s.Wallet().Balance(LockedType::Coin), s.Wallet().Balance(LockedType::Gem), s.Progress().Level(),
-          s.Food().GetFood(FoodType::Apple)->Current, s.Food().GetFood(FoodType::Pizza)->Current, s.Progress().Exp()};
+          s.Food().GetFood(FoodType::Apple)->Current, s.Food().GetFood(FoodType::Pizza)->Current, s.Progress().JumpingScore(), s.Progress().Exp()};
 }
 
 TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
   engine::ScopedLog log;  // no engine runs here
-  const Read progress{321, 7, 1, 4, 2, 12};
+  const Read progress{321, 7, 1, 4, 2, 90, 12};
   struct Case {
     const char* key;
     std::function<void(engine::MemoryPrefStore&, const std::string&)> damage;
@@ -62,6 +62,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
       {"Exp", flt(-1.0f), [](Read& r) { r.exp = 0; }},
       {"Exp", num(12), [](Read& r) { r.exp = 0; }},
       {"Level", str("1"), [](Read& r) { r.level = 0; }},
+      {"JumpingScore", num(-40), [](Read& r) { r.jumping = 0; }},
   };
   for (const auto& c : cases) {
     engine::Log log;
@@ -76,6 +77,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
     prefs.SetFloat("Exp", progress.exp);
     prefs.SetInt("Food_Apple", progress.apple);
     prefs.SetInt("Food_Pizza", progress.pizza);
+    prefs.SetInt("JumpingScore", progress.jumping);
     c.damage(store, prefs.StoredKey(c.key));
     {
       GameState state(store, clock, Small());
@@ -89,6 +91,7 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
       EXPECT_EQ(got.level, expected.level) << c.key;
       EXPECT_EQ(got.apple, expected.apple) << c.key;
       EXPECT_EQ(got.pizza, expected.pizza) << c.key;
+      EXPECT_EQ(got.jumping, expected.jumping) << c.key;
       EXPECT_FLOAT_EQ(got.exp, expected.exp) << c.key;
       int named = 0;
       for (const auto& e : log.Entries())
