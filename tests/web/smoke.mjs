@@ -138,10 +138,12 @@ try {
   const saysSo = async (p, words) => {
     await p.goto(url(base, {}));
     // Without WebAssembly the toolchain's own start-up throws as it gives up; the page's words count.
-    const text = await p.poll(async () => {
-      p.errors = [];
-      return p.evaluate("document.readyState === 'complete' && document.getElementById('message').textContent").catch(() => undefined);
-    }, 30, 'the page');
+    let text;
+    for (const until = Date.now() + 30000; !text; await new Promise((ok) => setTimeout(ok, 100))) {
+      if (Date.now() > until) throw new Error('the page showed no message within 30 s');
+      text = await p.evaluate("document.readyState === 'complete' && document.getElementById('message').textContent").catch(() => undefined);
+    }
+    p.errors = [];
     if (!text.includes(words)) throw new Error(`the page says: ${text}`);
   };
   await check('without WebGL the page says so', async () => {
