@@ -20,16 +20,7 @@ std::string SavedValues::StoredKey(std::string_view key) const {
   return k;
 }
 
-SavedType SavedValues::TypeOf(std::string_view key) const {
-  // A typed read answers its default for another type, so two defaults coming back equal mean
-  // the value is of that type; a float that reads NaN either way is a float too.
-  std::string k = StoredKey(key);
-  if (!_store.HasKey(k)) return SavedType::None;
-  if (_store.GetInt(k, 1) == _store.GetInt(k, 2)) return SavedType::Int;
-  float f = _store.GetFloat(k, 1.0f);
-  if (f == _store.GetFloat(k, 2.0f) || std::isnan(f)) return SavedType::Float;
-  return SavedType::String;
-}
+SavedType SavedValues::TypeOf(std::string_view key) const { return _store.TypeOf(StoredKey(key)); }
 
 void SavedValues::WarnOnce(std::string_view key, const std::string& message) {
   if (!_warned.emplace(key).second) return;

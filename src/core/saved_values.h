@@ -14,7 +14,7 @@
 #include "platform/store/pref_store.h"
 
 // Which type a saved value holds.
-enum class SavedType { None, Int, Float, String };
+using SavedType = engine::PrefType;
 
 class SavedValues {
  public:

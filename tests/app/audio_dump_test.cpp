@@ -6,14 +6,10 @@
 
 #include "app/driver.h"
 #include "framework/audio/audio_manager.h"
+#include "temp_store.h"
 
 namespace {
 
-std::string TempStore(const char* name) {
-  auto p = std::filesystem::temp_directory_path() / (std::string("purrloft-audio-") + name + ".sqlite");
-  for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
-  return p.string();
-}
 
 struct AudioDriver {
   std::ostringstream out, err;
@@ -47,7 +43,7 @@ struct AudioDriver {
 }  // namespace
 
 TEST(AudioDump, ListsTheSoundsHeardAndTheMusicPlaying) {
-  AudioDriver d(TempStore("dump"));
+  AudioDriver d(TempStore("audio-dump"));
   ASSERT_EQ(d.Do("frames 2\nexpect music == null\nexpect audioSwitches.sound == true"), 0) << d.err.str();
   ASSERT_TRUE(AudioManager::Instance);
   AudioManager::Instance->Play(MusicType::Home);
@@ -62,7 +58,7 @@ TEST(AudioDump, ListsTheSoundsHeardAndTheMusicPlaying) {
 }
 
 TEST(AudioDump, SavedSwitchesComeBackAfterARestart) {
-  std::string store = TempStore("restart");
+  std::string store = TempStore("audio-restart");
   AudioDriver d(store);
   // Past the tutorial, so the start of the game keeps what is saved.
   ASSERT_EQ(d.Do("store set com.purrloft.petTutorial int 0\nstore set com.purrloft.petKEY_MUSIC int 0\nframes 2\n"

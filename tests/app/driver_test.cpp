@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "temp_store.h"
 #include "app/script.h"
 #include "platform/scene/input/pointer_event.h"
 #include "platform/scene/physics/collider2d.h"
@@ -36,13 +37,6 @@ Run Play(const std::string& script, const std::string& store, const char* clock 
   return r;
 }
 
-// A fresh folder per store name, so the file's log, lock and backups go with it.
-std::string TempStore(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / (std::string("purrloft-driver-") + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return (dir / "store.sqlite").string();
-}
 
 // Runs one script line on a driver that is kept between lines.
 std::optional<int> Do(app::Driver& d, const char* line) {

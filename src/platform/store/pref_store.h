@@ -31,11 +31,13 @@ class PrefStore {
   virtual StoreStatus Status() const { return {}; }
 
   // Which type the key holds. A typed read answers its default for another type, so two
-  // different defaults coming back equal means the value is stored as that type.
+  // different defaults coming back equal means the value is stored as that type; a float that
+  // reads NaN either way is a float too.
   PrefType TypeOf(std::string_view key) const {
     if (!HasKey(key)) return PrefType::None;
     if (GetInt(key, 1) == GetInt(key, 2)) return PrefType::Int;
-    if (GetFloat(key, 1) == GetFloat(key, 2)) return PrefType::Float;
+    const float f = GetFloat(key, 1);
+    if (f == GetFloat(key, 2) || f != f) return PrefType::Float;
     return PrefType::String;
   }
 };
