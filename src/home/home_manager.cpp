@@ -1,0 +1,1 @@
+#include "home/home_manager.h"
