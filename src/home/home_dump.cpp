@@ -1,0 +1,23 @@
+#include "home/home_dump.h"
+
+#include "home/home_manager.h"
+
+namespace Home {
+
+std::string_view RoomName(RoomType room) {
+  switch (room) {
+    case RoomType::Living: return "Living";
+    case RoomType::Kitchen: return "Kitchen";
+    case RoomType::Bathroom: return "Bathroom";
+    case RoomType::Bedroom: return "Bedroom";
+  }
+  return "Living";
+}
+
+engine::Json DumpRoom() {
+  HomeManager* home = HomeManager::Instance;
+  if (!home) return nullptr;
+  return std::string(RoomName(home->CurrentRoomType()));
+}
+
+}  // namespace Home

@@ -1,0 +1,13 @@
+#pragma once
+// What the driver's dump tells about the home: the current room by name, null outside it.
+#include <string_view>
+
+#include "home/room_type.h"
+#include "platform/base/json.h"
+
+namespace Home {
+
+std::string_view RoomName(RoomType room);
+engine::Json DumpRoom();
+
+}  // namespace Home
