@@ -3,6 +3,7 @@
 // room around a covering panel, registers the need listeners that redraw the bars and the cat,
 // and answers the buttons that lead out of the home (the mini-game menu through the
 // television, the town map, the shops, the wardrobe, the settings and the level badge).
+#include <string>
 #include <vector>
 
 #include "framework/callback.h"
@@ -33,6 +34,8 @@ class HomeManager : public SingletonLate<HomeManager> {
  public:
   // How long a room switch waits before its interstitial may show.
   static constexpr float kInterstitialDelay = 2.0f;
+  // Below this alertness the cat is too sleepy to play.
+  static constexpr float kSleepyAlertness = 0.2f;
 
   // Editor fields.
   engine::Ref<Home::LivingRoom> livingRoom;
@@ -52,6 +55,7 @@ class HomeManager : public SingletonLate<HomeManager> {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   // The scene's parts; null while the scene lacks one.
@@ -88,6 +92,11 @@ class HomeManager : public SingletonLate<HomeManager> {
  private:
   void LoadData();
   void EndLoading();
+  void OnNeed(int i, float fillAmount, bool skip);
+  void MoveSelect(RoomType room);
+  bool IsFoodTableOpen() const;
+  void OpenMiniGames(bool isConsole);
+  bool HasWorldScene() const;
   // The cat's refusals under the gameplay switch; true when it refused.
   bool RefusePlay();
   void CompleteSwitch(RoomType room, bool backToOrigin);
@@ -95,6 +104,7 @@ class HomeManager : public SingletonLate<HomeManager> {
 
   RoomType _roomType = RoomType::Living;
   engine::Ref<engine::Object> _currentRoom;
+  bool _loadingRegistered = false;
 };
 
 }  // namespace Home

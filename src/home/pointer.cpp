@@ -8,7 +8,7 @@
 namespace Home {
 
 void Pointer::OnPointerDown(const engine::PointerEventData& data) {
-  _origin = engine::Engine::Current().camera().ScreenToWorldPoint(data.position).xy();
+  _origin = engine::Engine::Current().camera().ScreenToWorldPoint(data.position);
   HomeManager* home = HomeManager::Instance;
   if (Home::Character* cat = home ? home->Character() : nullptr) cat->WalkingToTarget(_origin);
   // The tap is answered whether or not the cat can go.

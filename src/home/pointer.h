@@ -10,10 +10,10 @@ class Pointer : public engine::Component, public engine::IPointerDownHandler {
  public:
   void OnPointerDown(const engine::PointerEventData& data) override;
 
-  engine::Vec2 Origin() const { return _origin; }
+  engine::Vec3 Origin() const { return _origin; }
 
  private:
-  engine::Vec2 _origin;
+  engine::Vec3 _origin;
 };
 
 }  // namespace Home
