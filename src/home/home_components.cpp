@@ -1,8 +1,14 @@
 #include "home/home_components.h"
 
+#include "home/character/bubble.h"
+#include "home/character/character.h"
 #include "home/info.h"
 #include "home/marketing.h"
 #include "home/profile.h"
+#include "home/rooms/bath_room.h"
+#include "home/rooms/bed_room.h"
+#include "home/rooms/food_table.h"
+#include "home/rooms/kitchen.h"
 #include "home/ui/animation_frame.h"
 #include "home/ui/state_ui.h"
 #include "home/ui/stats.h"
@@ -16,4 +22,10 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::StateUI>("StateUI");
   registry.Register<Home::Stats>("Stats");
   registry.Register<Home::AnimationFrame>("AnimationFrame");
+  registry.Register<Home::Character>("Character");
+  registry.Register<Home::Bubble>("Bubble");
+  registry.Register<Home::Kitchen>("Kitchen");
+  registry.Register<Home::BathRoom>("BathRoom");
+  registry.Register<Home::BedRoom>("BedRoom");
+  registry.Register<Home::FoodTable>("FoodTable");
 }

@@ -16,6 +16,9 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/input/pointer_event.h"
 #include "platform/scene/ref.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/tween_handle.h"
+#include "home/character/bubble.h"
 
 namespace engine {
 class Object;
@@ -25,8 +28,6 @@ class TrackEntry;
 class BoxColliderGraphic;
 
 namespace Home {
-
-class Bubble;
 
 class Character : public engine::Component,
                   public engine::IPointerDownHandler,
@@ -44,6 +45,7 @@ class Character : public engine::Component,
   static constexpr float kItemDuration = 0.667f;
   static constexpr int kDirtMarks = 10;
   static constexpr float kToiletDirty = 20;
+  static constexpr float kArrival = 1e-4f;
 
   // Editor fields.
   engine::Ref<engine::SkeletonGraphic> anim;
@@ -59,7 +61,9 @@ class Character : public engine::Component,
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Where food is dropped: the world x and y of `mouth`.
@@ -109,6 +113,8 @@ class Character : public engine::Component,
   void ResetDirty();
   Home::Dirty GetDirtyId(engine::Vec2 point) const;
   void RemoveDirty(const std::vector<int>& ids);
+  // How many marks a cleanliness (0..1) asks for.
+  static int DirtMarkCount(float amount);
   const std::vector<int>& DirtyIds() const { return _dirtyIds; }
 
   // The animation events of the cat's skeleton.
@@ -135,16 +141,21 @@ class Character : public engine::Component,
   // Plays on track 0; `then` runs when a once-animation completes (not if it is replaced).
   void Play(std::string_view name, bool loop, Callback<> then = nullptr);
   void Face(float newX, float referenceX);
+  void WearSkins(const std::vector<std::string>& names);
   void NeedCheck();
-  void ShowThought(std::string_view animation, int icon);
+  void ShowThought(std::string_view animation, Bubble::BubbleType icon);
   void EndThought();
   void Sleepy();
+  bool GoToBath(float duration);
+  bool GoToToilet(float duration);
+  bool GoToBed(float duration);
   void FinishToilet();
-  void MoveTo(engine::Vec3 point, float duration);
+  void MoveTo(engine::Vec3 point, float duration, engine::Ease ease);
   void OnLift();
   engine::Vec3 PointerWorld() const;
   engine::Vec3 WorldPosition() const;
   void SetWorldPosition(engine::Vec3 p);
+  void AttachTo(engine::Object& parent);
   void ShowBubble(bool visible);
 
   std::vector<int> _dirtyIds;
@@ -164,7 +175,9 @@ class Character : public engine::Component,
   Callback<> _onBack;
   std::string _animName;
   float _timeConfig = kSafetyRelease;
-  int _playId = 0;  // tells a completion which play it belongs to
+  bool _hooked = false;  // the loading screen runs its loading steps
+  bool _lifted = false;  // this carry has lifted the cat off its place
+  engine::TweenHandle _moveTween;
 };
 
 }  // namespace Home

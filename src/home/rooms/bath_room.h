@@ -3,17 +3,8 @@
 // table shares the kitchen's. The foam and the medicine table are filled in with the care of
 // the bath; here is what the cat and the home read and change.
 #include <cstdint>
-#include <string>
 
-#include "platform/base/math.h"
-#include "platform/scene/component.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/ref.h"
-
-namespace engine {
-class Image;
-class Object;
-}  // namespace engine
+#include "home/rooms/room_parts.h"
 
 namespace Home {
 

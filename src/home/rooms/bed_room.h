@@ -1,16 +1,6 @@
 #pragma once
 // The bedroom: the bed the cat lies in and the lamp and night that go with its sleep.
-#include <string>
-
-#include "platform/base/math.h"
-#include "platform/scene/component.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/ref.h"
-
-namespace engine {
-class Image;
-class Object;
-}  // namespace engine
+#include "home/rooms/room_parts.h"
 
 namespace Home {
 

@@ -1,17 +1,7 @@
 #pragma once
 // The food table shared by the kitchen's fridge and the bathroom's medicine box: shown while
 // one of them is open. Its slots of food are filled in with the feeding.
-#include <string>
-
-#include "platform/base/math.h"
-#include "platform/scene/component.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/ref.h"
-
-namespace engine {
-class Image;
-class Object;
-}  // namespace engine
+#include "home/rooms/room_parts.h"
 
 namespace Home {
 

@@ -1,17 +1,7 @@
 #pragma once
 // The kitchen: the fridge, whose opening shows the shared food table. The cat reads whether
 // the table is out and closes the fridge when it is picked up.
-#include <string>
-
-#include "platform/base/math.h"
-#include "platform/scene/component.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/ref.h"
-
-namespace engine {
-class Image;
-class Object;
-}  // namespace engine
+#include "home/rooms/room_parts.h"
 
 namespace Home {
 
@@ -35,8 +25,9 @@ class Kitchen : public engine::Component {
   void ActiveFridge(bool active);
   // Closes the fridge with its sound (the cat was picked up).
   void DisableFoodTable();
-  // Opens the fridge and its table, pausing the cat at its standing point.
-  void OpenFridge();
+  // The fridge's tap: opens it with its table, pausing the cat at its standing point, or
+  // closes it and lets the cat think again.
+  void ShowItem();
 
  private:
   bool _activeFoodTable = false;
