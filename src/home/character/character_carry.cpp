@@ -126,6 +126,7 @@ void Character::DropToFloor() {
     ResetDefaultAnim();
     GameManager::IsAction = false;
     StateContinue();
+    // The tutorial's pointing hand after a drop in its Pick step comes with the tutorial.
   });
   if (BathRoom* b = Bath()) b->state = BathRoom::State::None;
   BackToParent(false, false);
@@ -194,6 +195,7 @@ void Character::FinishToilet() {
   BackToParent(true, true);
   ResetDefaultAnim();
   StateContinue();
+  // The tutorial's Toilet step goes on from here once the tutorial is in the game.
 }
 
 bool Character::GoToBed(float duration) {
@@ -212,6 +214,7 @@ bool Character::GoToBed(float duration) {
     GameManager::IsAction = false;
     if (BedRoom* b = room.Get()) b->isBed = true;
     ResetDefaultAnim();
+    // The tutorial's Sleep step hooks in here once the tutorial is in the game.
   });
   _onBack = engine::WhileAlive(room, [](BedRoom& b) { b.GoToLight(); });
   return true;
