@@ -1,5 +1,6 @@
 #include "home/home_components.h"
 
+#include "home/character/bone_follower.h"
 #include "home/character/bubble.h"
 #include "home/character/character.h"
 #include "home/info.h"
@@ -28,4 +29,5 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::BathRoom>("BathRoom");
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
+  registry.Register<Home::BoneFollower>("BoneFollower");
 }

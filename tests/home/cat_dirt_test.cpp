@@ -62,14 +62,18 @@ TEST(CatDirt, MarksAreDrawnBelowSeventyAndKeptWhileTheCatIsCleaner) {
 
 TEST(CatDirt, TheNearestMarkPointWithinHalfAUnitAnswers) {
   CatHome g;
-  engine::Vec2 third = g.Find("Living/Cat/D3")->transform().Position().xy();
-  Home::Dirty d = g.cat->GetDirtyId(third + engine::Vec2{0.1f, 0});
+  // Points placed by hand between frames, before their bones move them again.
+  for (int k = 1; k <= 10; ++k)
+    g.Find("Living/Cat/D" + std::to_string(k))->transform().SetPosition({100.0f + float(k), 100, 0});
+  g.Find("Living/Cat/D3")->transform().SetPosition({1, 1, 0});
+  g.Find("Living/Cat/D4")->transform().SetPosition({1.5f, 1, 0});
+  Home::Dirty d = g.cat->GetDirtyId({1.1f, 1});
   EXPECT_EQ(d.id, 3);
-  EXPECT_FLOAT_EQ(d.point.x, third.x);
-  d = g.cat->GetDirtyId(third + engine::Vec2{0.3f, 0});  // nearer the fourth, half a unit to the right
-  EXPECT_EQ(d.id, 4);
-  d = g.cat->GetDirtyId(third + engine::Vec2{0, 3});
-  EXPECT_EQ(d.id, 0);
+  EXPECT_FLOAT_EQ(d.point.x, 1);
+  EXPECT_EQ(g.cat->GetDirtyId({1.3f, 1}).id, 4) << "the nearer of two";
+  EXPECT_EQ(g.cat->GetDirtyId({1.25f, 1}).id, 3) << "a tie keeps the first";
+  d = g.cat->GetDirtyId({1, 1.5f});
+  EXPECT_EQ(d.id, 0) << "half a unit away is not near enough";
   EXPECT_EQ(d.point.x, 0);
   EXPECT_EQ(d.point.y, 0);
 }

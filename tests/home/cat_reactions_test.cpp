@@ -77,3 +77,23 @@ TEST(CatReactions, TheSparklesHideAfterTwoSecondsEvenWhenTheGamesTimersAreCancel
   g.Seconds(0.2f);
   EXPECT_FALSE(stars->activeSelf());
 }
+
+TEST(CatPoints, TheMarkPointsAndTheMouthFollowTheirBonesAsTheCatMoves) {
+  CatHome g;
+  auto bone = [&](const char* name) { return g.cat->anim->BoneWorldPosition(name); };
+  auto at = [&](const char* path) { return g.Find(path)->transform().Position().xy(); };
+  for (int k = 1; k <= 10; ++k) {
+    std::string d = "Living/Cat/D" + std::to_string(k);
+    engine::Vec2 b = bone(("dirt" + std::to_string(k)).c_str());
+    EXPECT_NEAR(at(d.c_str()).x, b.x, 1e-4) << d;
+    EXPECT_NEAR(at(d.c_str()).y, b.y, 1e-4) << d;
+  }
+  engine::Vec2 mouth = g.cat->MouthPosition();
+  g.cat->StateContinue();
+  g.Carry({2, 0.6f}, false);
+  EXPECT_NEAR(g.cat->MouthPosition().x, bone("mouth").x, 1e-4);
+  EXPECT_NEAR(g.cat->MouthPosition().y, bone("mouth").y, 1e-4);
+  EXPECT_GT(g.cat->MouthPosition().y, mouth.y) << "lifted with the cat";
+  // A scrub at a mark's bone finds that mark wherever the cat stands.
+  EXPECT_EQ(g.cat->GetDirtyId(bone("dirt7")).id, 7);
+}
