@@ -6,6 +6,8 @@
 #include "home/home_button.h"
 #include "home/info.h"
 #include "home/living_room.h"
+#include "home/rooms/food_table.h"
+#include "home/rooms/kitchen.h"
 #include "home/ui/state_ui.h"
 #include "home/ui/stats.h"
 #include "home_scene_fixture.h"
@@ -199,4 +201,38 @@ TEST(HomeManager, EveryButtonOfTheHomeIsBigEnoughForAFingerAndAnswersItsPress) {
     EXPECT_GE(size.x, 120) << o.Path();
     EXPECT_GE(size.y, 120) << o.Path();
   }
+}
+
+TEST(HomeManager, LeavingTheKitchenWithTheFridgeOpenBringsTheCatBackToItsThoughts) {
+  HomeScene s;
+  s.home->SwitchRoom(RoomType::Kitchen);
+  s.Run(0.5f);
+  Home::Character* cat = s.home->Character();
+  ASSERT_TRUE(cat);
+  s.home->Kitchen()->ShowItem();  // the fridge's tap
+  s.Step();
+  ASSERT_TRUE(s.home->FoodTable()->gameObject().activeInHierarchy());
+  EXPECT_EQ(cat->state, Home::Character::State::None) << "the open fridge pauses the cat";
+  EXPECT_TRUE(s.home->IsLockPlay());
+  s.home->SwitchRoom(RoomType::Bathroom);
+  s.Step();
+  EXPECT_EQ(cat->state, Home::Character::State::Thought);
+  EXPECT_FALSE(s.home->FoodTable()->gameObject().activeInHierarchy()) << "leaving the kitchen closes its table";
+  EXPECT_FALSE(s.home->IsLockPlay());
+}
+
+TEST(HomeManager, LeavingARoomWithNothingOpenKeepsTheCatWhereAndAsItIs) {
+  HomeScene s;
+  s.Run(2);
+  Home::Character* cat = s.home->Character();
+  ASSERT_TRUE(cat);
+  cat->WalkingToTarget({2.5f, 0, 0});
+  s.Run(1);
+  ASSERT_EQ(cat->state, Home::Character::State::Move);
+  const float x = cat->transform().Position().x;
+  s.home->SwitchRoom(RoomType::Kitchen);
+  s.Step();
+  EXPECT_EQ(cat->state, Home::Character::State::Move) << "the walk goes on in the next room";
+  EXPECT_NEAR(cat->transform().Position().x, x, 0.05f);
+  EXPECT_EQ(cat->gameObject().parent()->Path(), "Canvas/Rooms/Kitchen");
 }
