@@ -35,6 +35,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   d["room"] = Home::DumpRoom();
+  d["cat"] = Home::DumpHomeCat();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -3,8 +3,12 @@
 #include "home/character/bone_follower.h"
 #include "home/character/bubble.h"
 #include "home/character/character.h"
+#include "home/home_button.h"
+#include "home/home_manager.h"
 #include "home/info.h"
+#include "home/living_room.h"
 #include "home/marketing.h"
+#include "home/pointer.h"
 #include "home/profile.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/bed_room.h"
@@ -18,7 +22,11 @@
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Marketing>("Marketing");
   registry.Register<MarketingButton>("MarketingButton");
+  registry.Register<Home::HomeManager>("HomeManager");
+  registry.Register<Home::HomeButton>("HomeButton");
+  registry.Register<Home::LivingRoom>("LivingRoom");
   registry.Register<Home::Info>("Info");
+  registry.Register<Home::Pointer>("Pointer");
   registry.Register<Home::Profile>("Profile");
   registry.Register<Home::StateUI>("StateUI");
   registry.Register<Home::Stats>("Stats");

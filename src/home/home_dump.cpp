@@ -1,5 +1,6 @@
 #include "home/home_dump.h"
 
+#include "home/character/character.h"
 #include "home/home_manager.h"
 
 namespace Home {
@@ -18,6 +19,13 @@ engine::Json DumpRoom() {
   HomeManager* home = HomeManager::Instance;
   if (!home) return nullptr;
   return std::string(RoomName(home->CurrentRoomType()));
+}
+
+engine::Json DumpHomeCat() {
+  HomeManager* home = HomeManager::Instance;
+  const Character* cat = home ? home->Character() : nullptr;
+  if (!cat) return nullptr;
+  return cat->DumpCat();
 }
 
 }  // namespace Home

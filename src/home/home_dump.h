@@ -1,5 +1,6 @@
 #pragma once
-// What the driver's dump tells about the home: the current room by name, null outside it.
+// What the driver's dump tells about the home: the current room by name and the cat, each null
+// outside the home.
 #include <string_view>
 
 #include "home/room_type.h"
@@ -9,5 +10,6 @@ namespace Home {
 
 std::string_view RoomName(RoomType room);
 engine::Json DumpRoom();
+engine::Json DumpHomeCat();
 
 }  // namespace Home

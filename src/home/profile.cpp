@@ -62,7 +62,14 @@ void Profile::CollectExp(float value) {
     GameUtils::SetExp(r.exp);
   }
   Draw(r.level, r.exp);
-  if (r.levelUp) ShowLevelUp();
+  if (!r.levelUp) return;
+  ShowLevelUp();
+  if (gm->TutorialType() != GameManager::Tutorial::None) ShowTutorialMoney();
+}
+
+void Profile::ShowTutorialMoney() {
+  // The tutorial's own money bar slides in here once the tutorial screen is in the game.
+  engine::Log::Info("Profile: the tutorial's money bar is not built yet");
 }
 
 void Profile::ShowProfile() {

@@ -27,6 +27,8 @@ class Profile : public engine::Component {
   // The profile card and the level-up window are a later screen; these keep their call points.
   void ShowProfile();
   void ShowLevelUp();
+  // A level reached during the tutorial shows the tutorial's money bar.
+  void ShowTutorialMoney();
 
   // How many level-ups this home has announced (for the window that will show them).
   int LevelUpsAnnounced() const { return _levelUps; }
