@@ -4,6 +4,7 @@
 #include "framework/audio/audio_dump.h"
 #include "framework/language/current_language.h"
 #include "framework/loading/loading_manager.h"
+#include "home/home_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
@@ -34,6 +35,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   LoadingManager* loading = LoadingManager::Instance();
   d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
+  d["room"] = Home::DumpRoom();
+  d["cat"] = Home::DumpHomeCat();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -225,16 +225,17 @@ TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
   button.transform().SetSizeDelta({200, 100});
   button.AddComponent<engine::Image>();
   auto& buttonClicks = button.AddComponent<ClickCounter>();
-  // ...and a round 2D shape of radius 50 pixels, 4 units left of and 8 above the centre.
+  // ...and a round 2D shape of radius 50 pixels, 4 units left of and 2 above the centre, where
+  // no element of the home's display takes the pointer.
   engine::Object& ball = world.CreateObject("Ball");
-  ball.transform().SetLocalPosition({-4, 8, 0});
+  ball.transform().SetLocalPosition({-4, 2, 0});
   ball.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
   auto& ballClicks = ball.AddComponent<ClickCounter>();
   ASSERT_FALSE(Do(d, "frames 1"));
 
   ASSERT_FALSE(Do(d, "tree"));
   EXPECT_NE(out.str().find("Overlay/Button 540 710 200 100\n"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("Ball 90 110 100 100\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Ball 90 710 100 100\n"), std::string::npos) << out.str();
   ASSERT_FALSE(Do(d, "click Overlay/Button"));
   ASSERT_FALSE(Do(d, "click Ball"));
   EXPECT_EQ(buttonClicks.clicks, 1);

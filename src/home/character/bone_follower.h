@@ -1,0 +1,30 @@
+#pragma once
+// Keeps its object on a bone of the cat's skeleton, so the points the game measures from (the
+// dirt marks, the mouth) move with the cat's animations, its carrying and its facing.
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/ref.h"
+
+namespace engine {
+class SkeletonGraphic;
+}
+
+namespace Home {
+
+class BoneFollower : public engine::Component {
+ public:
+  engine::Ref<engine::SkeletonGraphic> skeleton;
+  std::string bone;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void LateUpdate() override;
+  // Moves the object onto the bone now; false when the skeleton or the bone is missing.
+  bool Follow();
+
+ private:
+  bool _warned = false;
+};
+
+}  // namespace Home

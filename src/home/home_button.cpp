@@ -1,0 +1,50 @@
+#include "home/home_button.h"
+
+#include "framework/widgets/button_scale_animation.h"
+#include "home/home_manager.h"
+#include "platform/base/log.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/object.h"
+#include "shared/money.h"
+
+namespace Home {
+
+void HomeButton::Fields(engine::FieldVisitor& v) {
+  v.Field("action", action,
+          {"Next", "Previous", "Play", "Console", "World", "Shop", "ShopFridge", "Fashion", "Setting", "Profile", "Room", "Bank"});
+  v.Field("room", room, {"Living", "Kitchen", "Bathroom", "Bedroom"});
+}
+
+void HomeButton::Awake() {
+  ButtonScaleAnimation* button = GetComponent<ButtonScaleAnimation>();
+  if (!button) {
+    engine::Log::Warning("HomeButton " + gameObject().Path() + " has no ButtonScaleAnimation to press it");
+    return;
+  }
+  engine::Ref<HomeButton> self(this);
+  _click = button->OnClick().Listen(engine::WhileAlive(self, [](HomeButton& b) { b.Press(); }));
+}
+
+void HomeButton::Press() const {
+  HomeManager* home = HomeManager::Instance;
+  if (!home) return;
+  switch (action) {
+    case Action::Next: home->ButtonNext(); break;
+    case Action::Previous: home->ButtonPrevious(); break;
+    case Action::Play: home->ButtonPlay(false); break;
+    case Action::Console: home->ButtonPlay(true); break;
+    case Action::World: home->ButtonWorld(); break;
+    case Action::Shop: home->ButtonShop(true); break;
+    case Action::ShopFridge: home->ButtonShop(false); break;
+    case Action::Fashion: home->ButtonFashion(); break;
+    case Action::Setting: home->ButtonSetting(); break;
+    case Action::Profile: home->ButtonProfile(); break;
+    case Action::Room: home->SwitchRoom(room); break;
+    case Action::Bank:
+      if (Money* money = Money::Instance; money && money->openBankPanel) money->ButtonBank();
+      else engine::Log::Info("Home: the bank is not in the game yet; press refused");
+      break;
+  }
+}
+
+}  // namespace Home

@@ -1,0 +1,31 @@
+#pragma once
+// A button of the home display or of a room: which HomeManager handler its press calls. It sits
+// beside a ButtonScaleAnimation, which answers the press at once with a squash and a click.
+#include <cstdint>
+
+#include "framework/event.h"
+#include "home/room_type.h"
+#include "platform/scene/component.h"
+
+namespace Home {
+
+class HomeButton : public engine::Component {
+ public:
+  enum class Action : std::int32_t {
+    Next = 0, Previous = 1, Play = 2, Console = 3, World = 4, Shop = 5, ShopFridge = 6,
+    Fashion = 7, Setting = 8, Profile = 9, Room = 10, Bank = 11
+  };
+
+  Action action = Action::Play;
+  RoomType room = RoomType::Living;  // for Action::Room: a need bar used as a room tab
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+
+  void Press() const;
+
+ private:
+  Event<>::Subscription _click;
+};
+
+}  // namespace Home

@@ -1,0 +1,38 @@
+#include "home/rooms/room_links.h"
+
+#include "framework/audio/audio_manager.h"
+#include "home/character/character.h"
+#include "home/home_manager.h"
+#include "home/info.h"
+#include "home/rooms/food_table.h"
+#include "home/rooms/sprite_size.h"
+#include "platform/scene/ui/image.h"
+
+namespace Home::room_links {
+
+FoodTable* Table() { return HomeManager::Instance ? HomeManager::Instance->foodTable.Get() : nullptr; }
+
+Character* Cat() { return HomeManager::Instance ? HomeManager::Instance->character.Get() : nullptr; }
+
+void SetChangeRoomUI(bool active) {
+  if (!HomeManager::Instance) return;
+  if (Info* info = HomeManager::Instance->info.Get()) info->SetChangeRoomUI(active);
+}
+
+void Sound(SoundType type) {
+  if (AudioManager::Instance) AudioManager::Instance->Play(type);
+}
+
+void ShowLid(const Lid& lid, bool active) {
+  if (engine::Image* image = lid.image.Get()) ShowSprite(*image, active ? lid.open : lid.closed);
+  if (engine::Object* o = lid.signOpen.Get()) o->SetActive(active);
+  if (engine::Object* o = lid.signClosed.Get()) o->SetActive(!active);
+  if (FoodTable* t = Table()) t->Show(active);
+}
+
+engine::Vec2 PositionOf(const engine::Ref<engine::Image>& image, const engine::Object& fallback) {
+  const engine::Image* i = image.Get();
+  return (i ? i->transform() : fallback.transform()).Position().xy();
+}
+
+}  // namespace Home::room_links

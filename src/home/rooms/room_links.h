@@ -1,0 +1,34 @@
+#pragma once
+// What a room reaches outside itself: the shared food table and the home's display, each
+// answering safely when the home has none (a room placed on its own).
+#include "framework/audio/sound_type.h"
+#include "home/rooms/room_parts.h"
+
+namespace Home {
+
+class Character;
+class FoodTable;
+
+namespace room_links {
+
+FoodTable* Table();
+Character* Cat();
+// Shows or hides the room-switch controls of the display.
+void SetChangeRoomUI(bool active);
+void Sound(SoundType type);
+
+// The fridge and the medicine box alike: a picture that shows open or closed, a small sign for
+// each state, and the shared table out while it is open.
+struct Lid {
+  engine::Ref<engine::Image>& image;
+  const std::string& open;
+  const std::string& closed;
+  engine::Ref<engine::Object>& signOpen;
+  engine::Ref<engine::Object>& signClosed;
+};
+void ShowLid(const Lid& lid, bool active);
+// The world x and y of `image`, else of `fallback`.
+engine::Vec2 PositionOf(const engine::Ref<engine::Image>& image, const engine::Object& fallback);
+
+}  // namespace room_links
+}  // namespace Home

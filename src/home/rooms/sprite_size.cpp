@@ -1,0 +1,28 @@
+#include "home/rooms/sprite_size.h"
+
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/render/asset_file.h"
+#include "platform/render/svg_size.h"
+#include "platform/scene/ui/image.h"
+
+namespace Home {
+
+std::optional<engine::Vec2> SpriteSize(const std::string& sprite) {
+  if (sprite.empty() || !engine::Engine::HasCurrent()) return std::nullopt;
+  auto text = engine::ReadWholeFile(engine::AssetPath(engine::Engine::Current().settings().assetDir, sprite));
+  if (!text) return std::nullopt;
+  return engine::SvgIntrinsicSize(*text);
+}
+
+void ShowSprite(engine::Image& image, const std::string& sprite, float scale) {
+  image.sprite = sprite;
+  auto size = SpriteSize(sprite);
+  if (!size) {
+    engine::Log::Warning("Cannot read the size of " + sprite + "; " + image.gameObject().Path() + " keeps its size");
+    return;
+  }
+  image.transform().SetSizeDelta(*size * scale);
+}
+
+}  // namespace Home
