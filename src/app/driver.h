@@ -47,6 +47,9 @@ class Driver {
   std::optional<int> Expect(const Command& c);
   std::optional<int> Click(const Command& c);
   std::optional<int> Store(const Command& c);
+  std::optional<int> Ads(const Command& c);
+  std::optional<int> Consent(const Command& c);
+  std::optional<int> Unexpected(int line, const std::string& message);
   void Tree();
 
   Options options_;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/engine/engine.h"
+
 namespace app {
 
 std::string EventsFileFor(const std::string& storeFile) {
@@ -23,9 +25,27 @@ std::string RemoteConfigFile(const Options& options, const engine::Json& setting
 
 }  // namespace
 
+AdOptions RunAdOptions(const Options& options, const engine::Json& settings) {
+  auto it = settings.find("ads");
+  return Merge(it != settings.end() ? AdOptionsFromSettings(*it) : AdOptions{}, options.ads);
+}
+
 LocalServices::LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
-                             engine::Clock& clock)
+                             engine::Clock& clock, engine::PrefStore& plainStore)
     : analytics(clock, {EventsFileFor(storeFile), options.remoteConfigFail == RemoteConfigFail::Dependency}),
-      remoteConfig({RemoteConfigFile(options, settings), options.remoteConfigFail == RemoteConfigFail::Fetch}) {}
+      remoteConfig({RemoteConfigFile(options, settings), options.remoteConfigFail == RemoteConfigFail::Fetch}),
+      houseAds(engine::CheckedHouseAdSettings(HouseAdSettingsFor(RunAdOptions(options, settings)))),
+      consent(plainStore, ConsentSettingsFor(RunAdOptions(options, settings))),
+      attribution(clock, EventsFileFor(storeFile)) {}
+
+void LocalServices::Fill(engine::EngineServices& services) {
+  services.analytics = &analytics;
+  services.remoteConfig = &remoteConfig;
+  services.mediation = &houseAds;
+  services.appOpen = &houseAds;
+  services.network = &houseAds;
+  services.consent = &consent;
+  services.attribution = &attribution;
+}
 
 }  // namespace app

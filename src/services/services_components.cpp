@@ -1,7 +1,13 @@
 #include "services/services_components.h"
 
 #include "services/analytics/analytics_manager.h"
+#include "services/house_ads/consent_form.h"
+#include "services/house_ads/house_ad_screens.h"
+#include "services/house_ads/spinner.h"
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AnalyticsManager>("AnalyticsManager");
+  registry.Register<HouseAdScreens>("HouseAdScreens");
+  registry.Register<ConsentForm>("ConsentForm");
+  registry.Register<Spinner>("Spinner");
 }
