@@ -100,8 +100,7 @@ bool Driver::EnsureBooted(int line) {
   settings.game = settings_.json;
   settings.systemLanguage = DeviceLanguage(options_.language);
   services_ = std::make_unique<LocalServices>(options_, settings_.json, store_.FilePath(), clock_, db.Plain());
-  engine::EngineServices services{&clock_, &db.Obscured(), &db.Plain(), audio_.get()};
-  services_->Fill(services);
+  engine::EngineServices services = services_->EngineServicesWith(clock_, db.Obscured(), db.Plain(), *audio_);
   game_ = std::make_unique<Game>(settings, services);
   LogSettingsWarnings(settings_, game_->engine());
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
@@ -114,6 +113,7 @@ bool Driver::EnsureBooted(int line) {
 }
 
 void Driver::EndGame(bool save) {
+  heldConsent_.reset();
   screenshots_.reset();
   game_.reset();
   services_.reset();
@@ -124,6 +124,10 @@ void Driver::EndGame(bool save) {
 void Driver::Frame() {
   clock_.AdvanceSeconds(kFrame);
   game_->engine().Step(kFrame);
+  if (heldConsent_ && services_->consent.FormShown()) {
+    services_->consent.Choose(*heldConsent_);
+    heldConsent_.reset();
+  }
 }
 
 void Driver::Frames(int n) {
@@ -271,8 +275,9 @@ std::optional<int> Driver::Consent(const Command& c) {
     answer.choice = engine::ConsentChoice::Custom;
     answer.purposes = c.purposes;  // none at all for deny
   }
-  if (services_->consent.Choose(answer)) return std::nullopt;
-  return Unexpected(c.line, "consent " + c.op + ": no consent form is up");
+  // Before its form shows, the answer waits for it: a script need not know the frame it opens.
+  if (!services_->consent.Choose(answer)) heldConsent_ = answer;
+  return std::nullopt;
 }
 
 std::optional<int> Driver::Unexpected(int line, const std::string& message) {

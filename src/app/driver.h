@@ -62,6 +62,8 @@ class Driver {
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<engine::OffscreenRenderer> screenshots_;
+  // A consent answer given before its form showed: the form gets it the frame it shows.
+  std::optional<engine::ConsentAnswer> heldConsent_;
 };
 
 }  // namespace app

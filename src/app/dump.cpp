@@ -6,6 +6,7 @@
 #include "framework/loading/loading_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
+#include "services/ads/ads_dump.h"
 #include "services/analytics/analytics_dump.h"
 
 namespace app {
@@ -41,6 +42,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   for (auto& [key, value] : audio.items()) d[key] = value;
   d["events"] = eng.analytics().RecentEvents();
   d["analytics"] = DumpAnalytics();
+  d["ads"] = DumpAds();
   engine::Json reminders = engine::Json::array();
   for (const engine::LocalNotification& n : eng.notifications().Scheduled())
     reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/engine/engine.h"
-
 namespace app {
 
 std::string EventsFileFor(const std::string& storeFile) {
@@ -35,17 +33,25 @@ LocalServices::LocalServices(const Options& options, const engine::Json& setting
     : analytics(clock, {EventsFileFor(storeFile), options.remoteConfigFail == RemoteConfigFail::Dependency}),
       remoteConfig({RemoteConfigFile(options, settings), options.remoteConfigFail == RemoteConfigFail::Fetch}),
       houseAds(engine::CheckedHouseAdSettings(HouseAdSettingsFor(RunAdOptions(options, settings)))),
+      // The game draws the form in the window and headless alike; a script answers it.
       consent(plainStore, ConsentSettingsFor(RunAdOptions(options, settings))),
-      attribution(clock, EventsFileFor(storeFile)) {}
+      attribution(clock, EventsFileFor(storeFile)) {
+  // The form speaks the game's language as it is when the form opens.
+  consent.SetLanguageSource([] {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().localization().CurrentLanguage()
+                                        : std::string("English");
+  });
+}
 
-void LocalServices::Fill(engine::EngineServices& services) {
-  services.analytics = &analytics;
-  services.remoteConfig = &remoteConfig;
-  services.mediation = &houseAds;
-  services.appOpen = &houseAds;
-  services.network = &houseAds;
-  services.consent = &consent;
-  services.attribution = &attribution;
+engine::EngineServices LocalServices::EngineServicesWith(engine::Clock& clock, engine::PrefStore& obscured,
+                                                         engine::PrefStore& plain, engine::AudioDevice& audio) {
+  engine::EngineServices s{&clock, &obscured, &plain, &audio, &analytics, &remoteConfig};
+  s.mediation = &houseAds;
+  s.appOpen = &houseAds;
+  s.network = &houseAds;
+  s.consent = &consent;
+  s.attribution = &attribution;
+  return s;
 }
 
 }  // namespace app

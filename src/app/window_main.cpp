@@ -67,9 +67,8 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   settings.systemLanguage = DeviceLanguage(options.language);
   run->services =
       std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock, db.Plain());
-  engine::EngineServices services{&run->clock, &db.Obscured(), &db.Plain(), &run->audio};
-  run->services->Fill(services);
-  run->game = std::make_unique<Game>(settings, services);
+  run->game = std::make_unique<Game>(
+      settings, run->services->EngineServicesWith(run->clock, db.Obscured(), db.Plain(), run->audio));
   Game& game = *run->game;
   LogSettingsWarnings(gameSettings, game.engine());
   std::string scene = options.scene.empty() ? kFirstScene : options.scene;

@@ -157,7 +157,10 @@ void Engine::InitAdServices(const EngineServices& services) {
   appOpen_ = services.appOpen ? services.appOpen : ownAds_.get();
   network_ = services.network ? services.network : ownAds_.get();
   if (!services.consent) {
-    ownConsent_ = std::make_unique<LocalConsentService>(*plain_);
+    // Quiet: nobody is there to answer the form, so it takes the child-safe answer.
+    LocalConsentSettings quiet;
+    quiet.unattendedAnswer = ConsentAnswer{ConsentChoice::NonPersonalised, {}};
+    ownConsent_ = std::make_unique<LocalConsentService>(*plain_, quiet);
     ownConsent_->SetLanguageSource([this] { return localization_ ? localization_->CurrentLanguage() : std::string("English"); });
   }
   consent_ = services.consent ? services.consent : ownConsent_.get();

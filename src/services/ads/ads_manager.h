@@ -5,12 +5,14 @@
 // configuration, reports the revenue of every impression, and lives from the plugins scene on.
 // A request is something the manager may decline: an interstitial request always ends in its
 // completion action, a rewarded request reports true only after the reward.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/callback.h"
+#include "framework/event.h"
 #include "framework/singleton.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/ref.h"
@@ -81,7 +83,7 @@ class AdsManager : public Singleton<AdsManager> {
   void InitRemoteConfig();
   void FetchComplete();
   void RefreshAds(bool isConsent);
-  void InitLoadAds();
+  void InitLoadAds(bool isConsent);
   void InitializeInterstitialAds();
 
   // --- rewarded video ---
@@ -128,6 +130,7 @@ class AdsManager : public Singleton<AdsManager> {
   void BannerOnAdLoadedEvent();
   void BannerOnAdLoadFailedEvent(const std::string& error);
   void ImpressionDataReadyEvent(const engine::ImpressionData& impressionData);
+  void AppOpenPaidEvent(std::int64_t valueMicros, const std::string& currency);
 
   // --- what the dump and the developer's screen read ---
   bool Initialized() const { return _initialized; }
@@ -141,6 +144,10 @@ class AdsManager : public Singleton<AdsManager> {
   int RewardsTrue() const { return _rewardsTrue; }
   int RewardsFalse() const { return _rewardsFalse; }
   bool WaitingForVideo() const;
+  // An overlay (the delayed interstitial's or the video wait's) is up.
+  bool LoadingShown() const { return Shown(loadingInter) || Shown(_loadingAds); }
+  // Some consent answer is stored, whatever it allows.
+  bool ConsentStored() const;
   bool DelayedInterstitialPending() const { return _delayedShow.IsActive(); }
 
  private:
@@ -153,17 +160,19 @@ class AdsManager : public Singleton<AdsManager> {
   void StartVideo();
   void DeliverReward(bool result);
   void ShowInterstitialNow();
+  void EndInterstitialRequest();
   void ButtonCloseLoadingAds();
   void OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, std::optional<std::string> error);
   void OnConsentFormDismissed(std::optional<engine::ConsentError> formError);
   void LoadSettings();
+  void BindSdkHandlers();
+  void LogEvent(const char* name) const;
   void SetShown(const engine::Ref<engine::Object>& object, bool shown);
   bool Shown(const engine::Ref<engine::Object>& object) const;
   bool TestAdsOff() const;
   bool TestVideoReward() const;
 
   bool _initialized = false;
-  bool _handlersBound = false;
   bool _consentRunning = false;
   bool _consentEnded = false;
   bool _loadingHeld = false;
@@ -177,7 +186,13 @@ class AdsManager : public Singleton<AdsManager> {
   engine::RoutineHandle _timerResume;
   engine::RoutineHandle _timerOutVideoReward;
   engine::TweenHandle _delayedShow;
+  engine::RoutineHandle _countdownCmp;
+  Event<>::Subscription _closeButton;
 };
+
+// Resumes a routine in the frame after the one it is awaited in, wherever in the frame that is
+// (an SDK answer arrives before the routines' turn, where a plain next-frame wait would end).
+engine::WaitUntil OneFrameLater();
 
 // The bit tests of the consent strings: the character at `index` (from 1) is "1".
 bool HasAttribute(const std::string& input, int index);

@@ -49,7 +49,8 @@ void ConsentForm::Awake() {
   bind(back, &ConsentForm::ButtonBack);
   bind(confirm, &ConsentForm::ButtonConfirm);
   BuildRows();
-  if (auto* service = Service()) service->SetPresenter(this);
+  // A service told to answer for itself runs where nobody is there to tap (a test's own engine).
+  if (auto* service = Service(); service && !service->Settings().unattendedAnswer) service->SetPresenter(this);
 }
 
 void ConsentForm::OnDestroy() {

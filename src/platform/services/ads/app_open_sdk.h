@@ -35,6 +35,8 @@ class AppOpenSdk {
 
   virtual ~AppOpenSdk() = default;
 
+  // The platform's own name, sent with revenue reports.
+  virtual std::string AppOpenPlatformName() const = 0;
   virtual void Initialize(std::function<void()> complete) = 0;
   // On phones that ask for it, the game's frame stops while one of these ads is up.
   virtual void SetPauseWhileShowing(bool pause) = 0;

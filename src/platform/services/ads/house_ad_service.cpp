@@ -102,6 +102,7 @@ std::string HouseAdService::ShowFailure(bool loaded, const char* notLoaded) cons
 void HouseAdService::LoadInterstitial() {
   if (interstitialLoaded_ || interstitialLoading_) return;
   interstitialLoading_ = true;
+  ++loads_.interstitial;
   const std::string failure = LoadFailure(kInterstitial);
   Later([this, failure] {
     interstitialLoading_ = false;
@@ -147,20 +148,33 @@ bool HouseAdService::CloseInterstitial() {
 void HouseAdService::LoadRewarded() {
   if (rewardedAvailable_ || rewardedLoading_) return;
   rewardedLoading_ = true;
-  auto done = [this] {
+  ++loads_.rewarded;
+  const int generation = ++rewardedGeneration_;
+  auto done = [this, generation] {
+    if (generation != rewardedGeneration_) return;  // made ready meanwhile
     rewardedLoading_ = false;
     const std::string failure = LoadFailure(kRewarded);
-    if (!failure.empty()) {
-      Fire(rewarded_.unavailable);
-      // An SDK keeps trying on its own.
-      return LoadRewarded();
+    if (failure.empty()) {
+      rewardedAvailable_ = true;
+      return Fire(rewarded_.available);
     }
-    rewardedAvailable_ = true;
-    Fire(rewarded_.available);
+    Fire(rewarded_.unavailable);
+    // An SDK keeps trying on its own, but not in a busy loop.
+    TweenManager::Current().DelayedCall(kRewardedRetrySeconds, [alive = std::weak_ptr<bool>(alive_), this] {
+      if (!alive.expired()) LoadRewarded();
+    }, true);
   };
   TweenManager::Current().DelayedCall(settings_.rewardedReadyDelay, [alive = std::weak_ptr<bool>(alive_), done] {
     if (!alive.expired()) done();
   }, true);
+}
+
+void HouseAdService::MakeRewardedReady() {
+  if (!initialized_ || rewardedAvailable_) return;
+  ++rewardedGeneration_;
+  rewardedLoading_ = false;
+  rewardedAvailable_ = true;
+  Later([this] { Fire(rewarded_.available); });
 }
 
 void HouseAdService::ShowRewarded() {
@@ -225,6 +239,7 @@ bool HouseAdService::CloseRewardedEarly() {
 // --- banner ---
 
 void HouseAdService::LoadBanner(BannerPosition) {
+  ++loads_.banner;
   const std::string failure = LoadFailure(kBanner);
   Later([this, failure] {
     if (!failure.empty()) {
@@ -263,6 +278,7 @@ void HouseAdService::Initialize(std::function<void()> complete) {
 }
 
 void HouseAdService::Load(const std::string& adUnit, LoadAnswer answer) {
+  ++loads_.appOpen;
   std::string failure = LoadFailure(kAppOpen);
   if (failure.empty() && (adUnit.empty() || adUnit == "NO")) failure = "no app-open ad unit set";
   Later([this, failure, answer = std::move(answer)] {

@@ -21,6 +21,7 @@ class HouseAppOpenAd;
 class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkReachability {
  public:
   static constexpr const char* kNetwork = "house";
+  static constexpr float kRewardedRetrySeconds = 1.0f;
   enum class Showing { None, Interstitial, Rewarded, AppOpen };
 
   explicit HouseAdService(HouseAdSettings settings = {});
@@ -39,6 +40,13 @@ class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkRea
   bool Consent() const { return consent_; }
   std::string MetaData(const std::string& key) const;
   HousePlace LastPlace() const { return place_; }
+  // Loads the game has started, per format (a load asked while one is on its way is not one).
+  struct LoadCounts {
+    int interstitial = 0, rewarded = 0, banner = 0, appOpen = 0;
+  };
+  const LoadCounts& Loads() const { return loads_; }
+  // A rewarded video is ready now, however long its load had still to go.
+  void MakeRewardedReady();
 
   // Closing what is up, as the player would. Each answers false when that ad is not up.
   bool CloseInterstitial();
@@ -51,6 +59,7 @@ class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkRea
   bool CloseAppOpen();
 
   // MediationSdk
+  std::string MediationPlatformName() const override { return "house_mediation"; }
   void InitAdQuality(const std::string& appKey) override { adQualityKey_ = appKey; }
   void SetClientSideCallbacks(bool on) override { clientSideCallbacks_ = on; }
   void SetMetaData(const std::string& key, const std::string& value) override;
@@ -73,6 +82,7 @@ class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkRea
   void HideBanner() override;
 
   // AppOpenSdk
+  std::string AppOpenPlatformName() const override { return "house_app_open"; }
   void Initialize(std::function<void()> complete) override;
   void SetPauseWhileShowing(bool pause) override { pauseWhileShowing_ = pause; }
   void Load(const std::string& adUnit, LoadAnswer answer) override;
@@ -115,7 +125,9 @@ class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkRea
   Showing showing_ = Showing::None;
   HousePlace place_ = HousePlace::FoodShop;
   int shownCards_ = 0;
-  AppOpenAdEvents appOpenEvents_;  // of the app-open ad on screen
+  AppOpenAdEvents appOpenEvents_;
+  LoadCounts loads_;
+  int rewardedGeneration_ = 0;  // of the app-open ad on screen
 };
 
 }  // namespace engine

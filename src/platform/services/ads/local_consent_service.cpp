@@ -94,6 +94,10 @@ void LocalConsentService::LoadAndShowConsentFormIfRequired(Answer answer) {
   }
   pending_ = answer ? std::move(answer) : Answer([](std::optional<ConsentError>) {});
   ++formsShown_;
+  if (!presenter_ && settings_.unattendedAnswer) {
+    Later([this, choice = *settings_.unattendedAnswer] { Choose(choice); });
+    return;
+  }
   if (presenter_)
     presenter_->ShowConsentForm(language_ ? language_() : "English",
                                 [alive = std::weak_ptr<bool>(alive_), this](ConsentAnswer choice) {

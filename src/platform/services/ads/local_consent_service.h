@@ -17,6 +17,9 @@ namespace engine {
 struct LocalConsentSettings {
   bool failInfoUpdate = false;  // the update answers with an error
   bool failForm = false;        // the form fails to load
+  // With no presenter attached, the form is answered with this at the next frame, as if the
+  // parent had tapped it (a run nobody watches); unset, it waits for Choose.
+  std::optional<ConsentAnswer> unattendedAnswer;
 };
 
 // The four strings a form answer stands for: purposes 1..10 and vendor 755, the ad vendor whose

@@ -54,6 +54,8 @@ class MediationSdk {
  public:
   virtual ~MediationSdk() = default;
 
+  // The platform's own name, sent with revenue reports.
+  virtual std::string MediationPlatformName() const = 0;
   virtual void InitAdQuality(const std::string& appKey) = 0;
   virtual void SetClientSideCallbacks(bool on) = 0;
   virtual void SetMetaData(const std::string& key, const std::string& value) = 0;
