@@ -80,7 +80,7 @@ TEST(HouseAdScreens, EachPlaceHasItsOwnCardInBothLanguages) {
     const char* vietnamese;
   } cases[] = {
       {engine::HousePlace::Dentist, "art/ads/place_dentist.svg", "Sparkly teeth!", "Răng sáng bóng!"},
-      {engine::HousePlace::Jumping, "art/ads/place_jumping.svg", "Jump to the clouds!", "Nhảy lên mây nào!"},
+      {engine::HousePlace::Jumping, "art/ads/place_jumping.svg", "Jump up high!", "Nhảy thật cao!"},
       {engine::HousePlace::Wardrobe, "art/ads/place_wardrobe.svg", "New looks!", "Trang phục mới!"},
       {engine::HousePlace::FoodShop, "art/ads/place_food_shop.svg", "Yummy treats!", "Món ngon đây!"},
   };
