@@ -3,14 +3,17 @@
 // the command line wins over the file.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ad_options.h"
+#include "app/driver.h"
 #include "app/local_services.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/settings_file.h"
+#include "temp_store.h"
 
 namespace {
 
@@ -152,4 +155,21 @@ TEST(AdOptions, TheDriversAdAndConsentCommandsReadTheirArguments) {
   ASSERT_TRUE(custom);
   const std::array<bool, 10> want{true, false, true, false, false, false, false, false, false, true};
   EXPECT_EQ(custom->purposes, want);
+}
+
+TEST(AdOptions, ClosingAnAdThatIsNotUpFailsTheScriptLikeAnExpect) {
+  for (const char* action : {"close", "finish", "end", "close-early"}) {
+    app::Options o;
+    o.headless = true;
+    o.storePath = TempStore(std::string("ads-") + action);
+    o.clock = engine::DateTime::Parse("2026-03-01T08:00:00");
+    o.scene = "AnalyticsCheck";
+    std::ostringstream out, err;
+    app::Driver d(o, out, err);
+    std::istringstream script(std::string("frames 2\nads ") + action + "\ndump\n");
+    EXPECT_EQ(d.Run(script), 1) << action;
+    EXPECT_NE(err.str().find(std::string("script:2: ads ") + action + ": no such ad on screen"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(out.str(), "") << "the script stops there";
+  }
 }
