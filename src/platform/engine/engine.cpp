@@ -168,6 +168,10 @@ void Engine::InitAdServices(const EngineServices& services) {
   attribution_ = services.attribution ? services.attribution : ownAttribution_.get();
 }
 
+HouseAdService* Engine::houseAds() { return dynamic_cast<HouseAdService*>(mediation_); }
+
+LocalConsentService* Engine::localConsent() { return dynamic_cast<LocalConsentService*>(consent_); }
+
 void Engine::SetFocus(bool focused) {
   world_->RunPhase(Phase::Focus, focused);
   appOpen_->ApplicationFocusChanged(focused);

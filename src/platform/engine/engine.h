@@ -111,6 +111,10 @@ class Engine {
   NetworkReachability& network() { return *network_; }
   ConsentSdk& consent() { return *consent_; }
   AttributionService& attribution() { return *attribution_; }
+  // The local services behind those, for what draws them and for driver commands; null when
+  // another implementation was given.
+  HouseAdService* houseAds();
+  LocalConsentService* localConsent();
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }

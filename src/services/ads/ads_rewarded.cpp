@@ -45,6 +45,8 @@ void AdsManager::ShowVideoReward(Callback<bool> action) {
 }
 
 void AdsManager::StartVideo() {
+  // A wait still running for an earlier request would end in a false result for this one.
+  StopRoutine(_timerOutVideoReward);
   watchVideoSucc = true;
   SetShown(_loadingAds, false);
   Sdk().ShowRewarded();

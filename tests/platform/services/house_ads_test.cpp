@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "platform/base/log.h"
 #include "platform/services/ads/house_ad_service.h"
+#include "platform/services/ads/local_attribution.h"
 #include "platform/services/ads/local_consent_service.h"
 #include "platform/store/memory_pref_store.h"
 #include "platform/tween/tween_manager.h"
@@ -396,6 +399,44 @@ TEST(LocalConsent, AnUnattendedRunAnswersTheFormItself) {
   frames.Step(2);
   EXPECT_TRUE(done);
   EXPECT_EQ(plain.GetString(engine::kTcfPurposeConsents, ""), "1100001011");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalAttribution, EachRecordIsOneLineOfTheEventsFileAndStaysInMemory) {
+  engine::ScopedLog log;
+  const std::string file = (std::filesystem::temp_directory_path() /
+                            ("purrloft-attribution-" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl"))
+                               .string();
+  std::filesystem::remove(file);
+  engine::FakeClock clock(engine::DateTime::ToTicks(2026, 3, 1, 8));
+  engine::LocalAttribution attribution(clock, file);
+  attribution.TrackAdRevenue({"house_mediation", 0.25, "USD", "house", "banner", "DefaultPlacement"});
+  attribution.TrackAdRevenue({"house_app_open", 0, "EUR", "house_app_open", "u", ""});
+  std::ifstream in(file);
+  std::vector<engine::Json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(engine::Json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "ad_revenue");
+  EXPECT_EQ(lines[0]["time"], "2026-03-01T08:00:00");
+  EXPECT_EQ(lines[0]["params"]["revenue"], 0.25);
+  EXPECT_EQ(lines[1]["params"]["currency"], "EUR");
+  EXPECT_EQ(attribution.RecentRecords().size(), 2u);
+  std::filesystem::remove(file);
+}
+
+TEST(LocalAttribution, AnUnwritableFileIsWarnedAboutOnceAndTheRecordsStayInMemory) {
+  engine::ScopedLog log;
+  engine::FakeClock clock(0);
+  engine::LocalAttribution attribution(clock, "/nonexistent-folder/for/sure/events.jsonl");
+  for (int i = 0; i < 3; ++i) attribution.TrackAdRevenue({"s", 0, "USD", "n", "u", "p"});
+  int warnings = 0;
+  for (auto& e : log.log().Entries()) warnings += e.level == engine::LogLevel::Warning;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(attribution.RecentRecords().size(), 3u);
 }
 
 }  // namespace

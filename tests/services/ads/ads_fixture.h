@@ -34,6 +34,7 @@ struct AdsSetup {
   engine::HouseAdSettings ads;
   engine::LocalConsentSettings consent;
   bool analyticsManager = true;
+  engine::Json game = engine::Json::object();  // the run's settings (settings file, command line)
 
   AdsSetup(std::string remote = {}, engine::HouseAdSettings a = {}, engine::LocalConsentSettings c = {},
            bool withAnalytics = true)
@@ -95,7 +96,9 @@ struct AdsRun {
     services.network = house.get();
     services.consent = consent.get();
     services.attribution = attribution.get();
-    eng = std::make_unique<engine::Engine>(engine::EngineSettings{}, services);
+    engine::EngineSettings settings;
+    settings.game = s.game;
+    eng = std::make_unique<engine::Engine>(settings, services);
     RegisterFrameworkComponents(eng->registry());
     RegisterCoreComponents(eng->registry());
     RegisterServicesComponents(eng->registry());

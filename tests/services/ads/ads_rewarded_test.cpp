@@ -156,6 +156,23 @@ TEST(Rewarded, AVideoReadyOnTheLastFrameOfTheWaitIsShownAndNoFalseFollows) {
   EXPECT_EQ(run.ads->RewardsFalse(), 0);
 }
 
+TEST(Rewarded, ARequestThatFindsAVideoEndsTheWaitOfTheOneItReplaces) {
+  AdsRun run({"", NeverReady()});
+  run.Settle();
+  Outcome waiting, found;
+  run.ads->ShowVideoReward(waiting.Result());
+  run.Frames(10);
+  run.house->MakeRewardedReady();
+  run.ads->ShowVideoReward(found.Result());
+  ASSERT_EQ(run.house->OnScreen(), Showing::Rewarded);
+  run.Seconds(6);  // longer than the wait would have run
+  EXPECT_TRUE(found.results.empty()) << "no false while its video plays";
+  run.house->FinishRewarded();
+  run.Frames(3);
+  EXPECT_EQ(found.results, std::vector<bool>{true});
+  EXPECT_TRUE(waiting.results.empty());
+}
+
 TEST(Rewarded, TheOverlaysCloseButtonCancelsTheWaitWithoutAnAnswer) {
   AdsRun run({"", NeverReady()});
   run.Settle();

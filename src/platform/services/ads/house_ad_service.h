@@ -38,6 +38,7 @@ class HouseAdService : public MediationSdk, public AppOpenSdk, public NetworkRea
   bool BannerVisible() const { return bannerDisplayed_ && bannerLoaded_; }
   bool Paused() const { return paused_; }
   bool Consent() const { return consent_; }
+  const std::string& AppKey() const { return appKey_; }
   std::string MetaData(const std::string& key) const;
   HousePlace LastPlace() const { return place_; }
   // Loads the game has started, per format (a load asked while one is on its way is not one).

@@ -16,8 +16,9 @@ void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& r) {
   recent_.push_back(record);
   if (recent_.size() > kRecentKept) recent_.pop_front();
   if (eventsFile_.empty() || fileFailed_) return;
-  std::ofstream out(eventsFile_, std::ios::app);
+  std::ofstream out(eventsFile_, std::ios::app | std::ios::binary);
   if (out) out << record.dump() << '\n';
+  out.flush();
   if (!out) {
     fileFailed_ = true;
     Log::Warning("Attribution: cannot append to " + eventsFile_ + "; ad revenue is kept in memory only");
