@@ -75,6 +75,10 @@ std::optional<std::string> AsWritten(const engine::Json& value) {
   return std::nullopt;
 }
 
+bool IsManagerSetting(std::string_view name) {
+  return name == "appKey" || name == "appOpenAdUnit" || name == "tagForUnderAgeOfConsent";
+}
+
 template <class T>
 void Over(std::optional<T>& under, const std::optional<T>& over) {
   if (over) under = over;
@@ -109,6 +113,11 @@ engine::Json CheckedAdSettings(const engine::Json& ads, const std::string& what,
     return kept;
   }
   for (auto& [name, value] : ads.items()) {
+    // The ads manager's own settings; it reads and checks them itself.
+    if (IsManagerSetting(name)) {
+      kept[name] = value;
+      continue;
+    }
     AdOptions unused;
     std::string error = Excerpt(name) + " is not a value";
     const std::optional<std::string> written = AsWritten(value);
@@ -123,7 +132,8 @@ AdOptions AdOptionsFromSettings(const engine::Json& ads) {
   if (!ads.is_object()) return out;
   std::string error;
   for (auto& [name, value] : ads.items())
-    if (const std::optional<std::string> written = AsWritten(value)) SetAdOption(name, *written, out, error);
+    if (const std::optional<std::string> written = AsWritten(value); written && !IsManagerSetting(name))
+      SetAdOption(name, *written, out, error);
   return out;
 }
 

@@ -37,7 +37,8 @@ bool SetAdOption(std::string_view name, std::string_view value, AdOptions& optio
 // "NAME=VALUE" of the command line.
 bool SetAdOption(std::string_view assignment, AdOptions& options, std::string& error);
 // The settings file's "ads" object (true and false stand for on and off) with every entry that
-// is not an answer above left out, with a warning in `warnings`.
+// is not an answer above left out, with a warning in `warnings`. The ads manager's own settings
+// in it ("appKey", "appOpenAdUnit", "tagForUnderAgeOfConsent") stay for the manager to read.
 engine::Json CheckedAdSettings(const engine::Json& ads, const std::string& what, std::vector<std::string>& warnings);
 // The answers of a checked "ads" object (or of none: null).
 AdOptions AdOptionsFromSettings(const engine::Json& ads);

@@ -83,10 +83,11 @@ TEST(AdOptions, BadAnswersAreRefusedWithTheReason) {
 TEST(AdOptions, TheFileKeepsItsGoodAnswersAndTheCommandLineWins) {
   const app::GameSettings file = app::ParseSettings(
       R"({"ads": {"fill": false, "load-fails": 2.5, "reward": "after-close", "network": "off", "loud": true,
-                  "ready-delay": 3, "show-fails": null}})",
+                  "ready-delay": 3, "show-fails": null, "appKey": "house-key"}})",
       "settings.json");
+  // The manager's own settings pass through for it to read.
   EXPECT_EQ(file.json["ads"], engine::Json::parse(R"({"fill": false, "reward": "after-close", "network": "off",
-                                                       "ready-delay": 3})"));
+                                                       "ready-delay": 3, "appKey": "house-key"})"));
   ASSERT_EQ(file.warnings.size(), 3u);
   for (const char* dropped : {"load-fails", "loud", "show-fails"}) {
     bool named = false;
