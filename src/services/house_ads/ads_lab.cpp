@@ -59,7 +59,6 @@ void AdsLab::ButtonInterstitial(bool waitTime, float delay) {
 void AdsLab::ButtonRewarded() {
   AdsManager* ads = AdsManager::Instance;
   if (!ads) return;
-  ++_rewardedRequests;
   _lastReward = "waiting";
   ads->ShowVideoReward([self = engine::Ref<AdsLab>(*this)](bool result) {
     if (AdsLab* lab = self.Get()) lab->_lastReward = result ? "true" : "false";

@@ -55,7 +55,6 @@ class AdsLab : public engine::Component {
 
   int _interstitialRequests = 0;
   int _interstitialsEnded = 0;
-  int _rewardedRequests = 0;
   std::string _lastReward = "none";
   std::vector<Event<>::Subscription> _clicks;
 };

@@ -62,16 +62,13 @@ class HouseAdScreens : public Singleton<HouseAdScreens>, public engine::HouseAdP
 
   Screen Shown() const { return _screen; }
   bool CloseShown() const;
-  // Seconds the screen shown has been up, in real time.
-  float ShownFor() const { return _elapsed; }
-  // Runs the screen shown forward by `seconds` of real time, as frames would (for a screenshot
-  // of the clip half-way, without waiting for it).
-  void Advance(float seconds);
-
-  // Where the yarn ball is at `t` seconds into the clip: it bounces around the cat.
-  static engine::Vec2 YarnAt(float t);
 
  private:
+  // Moves the screen shown on by `seconds` of real time.
+  void Advance(float seconds);
+  // Where the yarn ball is at `t` seconds into the clip, from where it rests: it bounces around
+  // the cat.
+  static engine::Vec2 YarnAt(float t);
   void Open(Screen screen, const engine::Ref<engine::Object>& root);
   void Close();
   void ShowClip(float t);
