@@ -113,6 +113,7 @@ bool Driver::EnsureBooted(int line) {
 }
 
 void Driver::EndGame(bool save) {
+  heldConsent_.reset();
   screenshots_.reset();
   game_.reset();
   services_.reset();
@@ -123,6 +124,10 @@ void Driver::EndGame(bool save) {
 void Driver::Frame() {
   clock_.AdvanceSeconds(kFrame);
   game_->engine().Step(kFrame);
+  if (heldConsent_ && services_->consent.FormShown()) {
+    services_->consent.Choose(*heldConsent_);
+    heldConsent_.reset();
+  }
 }
 
 void Driver::Frames(int n) {
@@ -191,6 +196,8 @@ std::optional<int> Driver::Execute(const Command& c) {
         return Fail(c.line, "screenshot: could not write " + Excerpt(c.text));
       break;
     case CommandKind::Expect: return Expect(c);
+    case CommandKind::Ads: return Ads(c);
+    case CommandKind::Consent: return Consent(c);
     default: break;
   }
   out_.flush();
@@ -228,6 +235,56 @@ std::optional<int> Driver::Click(const Command& c) {
   Pointer(PointerType::Release, r.CenterX(), r.CenterY());
   Frame();
   return std::nullopt;
+}
+
+std::optional<int> Driver::Ads(const Command& c) {
+  engine::HouseAdService& ads = services_->houseAds;
+  if (!c.value.empty()) {
+    // An answer for the rest of the run, over the ones the run started with.
+    AdOptions answer;
+    std::string error;
+    SetAdOption(c.op, c.value, answer, error);
+    ads.SetSettings(engine::CheckedHouseAdSettings(HouseAdSettingsFor(answer, ads.Settings())));
+    services_->consent.SetSettings(ConsentSettingsFor(answer, services_->consent.Settings()));
+    return std::nullopt;
+  }
+  using Showing = engine::HouseAdService::Showing;
+  bool done = false;
+  if (c.op == "close") {
+    switch (ads.OnScreen()) {
+      case Showing::Interstitial: done = ads.CloseInterstitial(); break;
+      case Showing::Rewarded: done = ads.CloseRewarded(); break;
+      case Showing::AppOpen: done = ads.CloseAppOpen(); break;
+      case Showing::None: break;
+    }
+  } else if (c.op == "finish") {
+    done = ads.FinishRewarded();
+  } else if (c.op == "end") {
+    done = ads.EndRewardedClip();
+  } else if (c.op == "close-early") {
+    done = ads.CloseRewardedEarly();
+  }
+  if (done) return std::nullopt;
+  return Unexpected(c.line, "ads " + c.op + ": no such ad on screen");
+}
+
+std::optional<int> Driver::Consent(const Command& c) {
+  engine::ConsentAnswer answer;
+  if (c.op == "limited") answer.choice = engine::ConsentChoice::NonPersonalised;
+  if (c.op == "custom" || c.op == "deny") {
+    answer.choice = engine::ConsentChoice::Custom;
+    answer.purposes = c.purposes;  // none at all for deny
+  }
+  // Before its form shows, the answer waits for it: a script need not know the frame it opens.
+  if (!services_->consent.Choose(answer)) heldConsent_ = answer;
+  return std::nullopt;
+}
+
+std::optional<int> Driver::Unexpected(int line, const std::string& message) {
+  // Like a failed expect: the game is not where the script thought, but what it saved stays.
+  err_ << "script:" << line << ": " << message << "\n";
+  EndGame(true);
+  return 1;
 }
 
 void Driver::Tree() {

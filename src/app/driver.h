@@ -47,6 +47,9 @@ class Driver {
   std::optional<int> Expect(const Command& c);
   std::optional<int> Click(const Command& c);
   std::optional<int> Store(const Command& c);
+  std::optional<int> Ads(const Command& c);
+  std::optional<int> Consent(const Command& c);
+  std::optional<int> Unexpected(int line, const std::string& message);
   void Tree();
 
   Options options_;
@@ -59,6 +62,8 @@ class Driver {
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<engine::OffscreenRenderer> screenshots_;
+  // A consent answer given before its form showed: the form gets it the frame it shows.
+  std::optional<engine::ConsentAnswer> heldConsent_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
 #include "services/analytics/analytics_dump.h"
+#include "services/house_ads/house_ads_dump.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["events"] = eng.analytics().RecentEvents();
   d["analytics"] = DumpAnalytics();
   d["ads"] = DumpAds();
+  d["houseAds"] = DumpHouseAds();
   engine::Json reminders = engine::Json::array();
   for (const engine::LocalNotification& n : eng.notifications().Scheduled())
     reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});

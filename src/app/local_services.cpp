@@ -21,21 +21,20 @@ std::string RemoteConfigFile(const Options& options, const engine::Json& setting
   return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// Until a form is drawn for the parent (or a script answers it), a run answers it with the
-// child-safe choice: ads, but none chosen by a profile.
-engine::LocalConsentSettings UnattendedConsent() {
-  engine::LocalConsentSettings settings;
-  settings.unattendedAnswer = engine::ConsentAnswer{engine::ConsentChoice::NonPersonalised, {}};
-  return settings;
-}
-
 }  // namespace
+
+AdOptions RunAdOptions(const Options& options, const engine::Json& settings) {
+  auto it = settings.find("ads");
+  return Merge(it != settings.end() ? AdOptionsFromSettings(*it) : AdOptions{}, options.ads);
+}
 
 LocalServices::LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
                              engine::Clock& clock, engine::PrefStore& plainStore)
     : analytics(clock, {EventsFileFor(storeFile), options.remoteConfigFail == RemoteConfigFail::Dependency}),
       remoteConfig({RemoteConfigFile(options, settings), options.remoteConfigFail == RemoteConfigFail::Fetch}),
-      consent(plainStore, UnattendedConsent()),
+      houseAds(engine::CheckedHouseAdSettings(HouseAdSettingsFor(RunAdOptions(options, settings)))),
+      // The game draws the form in the window and headless alike; a script answers it.
+      consent(plainStore, ConsentSettingsFor(RunAdOptions(options, settings))),
       attribution(clock, EventsFileFor(storeFile)) {
   // The form speaks the game's language as it is when the form opens.
   consent.SetLanguageSource([] {

@@ -2,8 +2,9 @@
 // The analytics and remote-configuration services of one run, kept on this machine: the events
 // go to a file beside the save file (store.sqlite -> store.events.jsonl) and the remote
 // settings come from the file named by --remote-config, else by the settings file's
-// "remoteConfig" key. The ads are the house service's, consent is kept in the save's plain
-// store and ad revenue goes to the events file too.
+// "remoteConfig" key. The ads are the house service's, answering as --ads and the settings
+// file's "ads" say; consent is kept in the save's plain store and ad revenue goes to the events
+// file too.
 #include <string>
 
 #include "app/options.h"
@@ -19,6 +20,9 @@ namespace app {
 
 // The events file for a save file; empty for a save kept in memory (no file to sit beside).
 std::string EventsFileFor(const std::string& storeFile);
+
+// The ad answers of a run: the settings file's, with the command line's over them.
+AdOptions RunAdOptions(const Options& options, const engine::Json& settings);
 
 struct LocalServices {
   // `storeFile` is the save file as opened (StoreSettingsFor(...).path).

@@ -19,6 +19,9 @@ const char* UsageText() {
          "       both also take [--remote-config FILE] [--remote-config-fail dependency|fetch]\n"
          "                and [--settings FILE] [--switch NAME[=on|off]]...   developer switches:\n"
          "                isTestAD isTestVideoReward isTestCoin isDisableLog isMarketing isSkipTutorial\n"
+         "                and [--ads NAME=VALUE]...   how the local ads answer: fill=on|off load-fails=N\n"
+         "                show-fails=on|off reward=before-close|after-close network=on|off\n"
+         "                ready-delay=SECONDS consent-fail=none|update|form\n"
          "       purrloft --restore-backup [N] [--store FILE]   list the save's backups, or bring back number N\n";
 }
 
@@ -96,6 +99,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.switches.push_back(std::move(sw));
+    } else if (a == "--ads") {
+      const char* v = value("an answer NAME=VALUE");
+      if (!v) return std::nullopt;
+      if (!SetAdOption(std::string_view(v), o.ads, error)) {
+        error = "--ads: " + error;
+        return std::nullopt;
+      }
     } else if (a == "--clock") {
       const char* v = value("a time YYYY-MM-DDTHH:MM:SS");
       if (!v) return std::nullopt;

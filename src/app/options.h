@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ad_options.h"
 #include "platform/base/clock.h"
 
 namespace app {
@@ -31,6 +32,8 @@ struct Options {
   // Developer switches set on the command line, over the settings file: (name, on).
   std::vector<std::pair<std::string, bool>> switches;
   std::string language;                 // "en" or "vi": overrides the device language
+  // How the local ad and consent services answer (--ads NAME=VALUE, over the settings file).
+  AdOptions ads;
   bool traceInput = false;              // window: print each pointer event the game receives
   bool help = false;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/ad_options.h"
 #include "app/excerpt.h"
 #include "platform/scene/ui/canvas.h"
 #include "platform/base/std_compat.h"
@@ -77,7 +78,28 @@ const CommandShape kCommands[] = {
     {"quit", CommandKind::Quit, 0, {}},
     {"restart", CommandKind::Restart, 0, {}},
     {"expect", CommandKind::Expect, -1, {}},
+    {"ads", CommandKind::Ads, -1, {}},
+    {"consent", CommandKind::Consent, -1, {}},
 };
+
+// What `ads ACTION` does to the ad on screen.
+constexpr const char* kAdActions[] = {"close", "finish", "end", "close-early"};
+
+// "1,3,4": purposes 1..10, each at most once.
+bool ReadPurposes(const std::string& list, std::array<bool, 10>& out) {
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t comma = list.find(',', start);
+    std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    int n = 0;
+    auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), n);
+    if (ec != std::errc() || p != item.data() + item.size() || n < 1 || n > 10 || out[std::size_t(n - 1)]) return false;
+    out[std::size_t(n - 1)] = true;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+  return false;
+}
 
 // Formats a range bound the way a script writes it: 3600, not 3600.000000.
 std::string Bound(float v) {
@@ -231,6 +253,38 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       if (j.is_discarded()) j = v;  // a bare word is a string
       c.expected = j;
       return c;
+    }
+    case CommandKind::Ads: {
+      if (words.size() == 2) {
+        for (const char* action : kAdActions)
+          if (words[1] == action) c.op = action;
+        if (!c.op.empty()) return c;
+        error = "ads takes close, finish, end, close-early or an answer NAME VALUE";
+        return std::nullopt;
+      }
+      if (words.size() != 3) break;
+      AdOptions check;
+      if (!SetAdOption(words[1], words[2], check, error)) {
+        error = "ads: " + error;
+        return std::nullopt;
+      }
+      c.op = words[1];
+      c.value = words[2];
+      return c;
+    }
+    case CommandKind::Consent: {
+      const bool custom = words.size() == 3 && words[1] == "custom";
+      if (words.size() == 2 && (words[1] == "accept" || words[1] == "limited" || words[1] == "deny")) {
+        c.op = words[1];
+        return c;
+      }
+      if (custom && ReadPurposes(words[2], c.purposes)) {
+        c.op = words[1];
+        return c;
+      }
+      error = custom ? "consent custom: not a list of purposes 1..10 such as 1,3,4: " + Excerpt(words[2])
+                     : "consent takes accept, limited, deny or custom PURPOSES";
+      return std::nullopt;
     }
     default:
       break;

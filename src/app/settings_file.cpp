@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ad_options.h"
 #include "app/excerpt.h"
 #include "core/developer_switches.h"
 #include "platform/engine/engine.h"
@@ -54,6 +55,9 @@ GameSettings ParseSettings(std::string_view text, const std::string& what) {
       *switches = kept;
     }
   }
+  auto ads = j.find("ads");
+  // Only the answers that read well are kept, so the run never sees a bad one.
+  if (ads != j.end()) *ads = CheckedAdSettings(*ads, what, out.warnings);
   out.json = std::move(j);
   return out;
 }

@@ -2,8 +2,16 @@
 
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/house_ads/ads_lab.h"
+#include "services/house_ads/consent_form.h"
+#include "services/house_ads/house_ad_screens.h"
+#include "services/house_ads/spinner.h"
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");
   registry.Register<AnalyticsManager>("AnalyticsManager");
+  registry.Register<HouseAdScreens>("HouseAdScreens");
+  registry.Register<ConsentForm>("ConsentForm");
+  registry.Register<Spinner>("Spinner");
+  registry.Register<AdsLab>("AdsLab");
 }

@@ -140,7 +140,8 @@ TEST(Driver, StoreSetKeepsTheNumberItParsed) {
 }
 
 TEST(Driver, DumpIsOneLineOfJsonAndTheClockMovesWithFrames) {
-  auto r = Play("wait 90\ndump\n", TempStore("dump"));
+  // A fresh save asks a grown-up about ads during the boot.
+  auto r = Play("consent limited\nwait 90\ndump\n", TempStore("dump"));
   ASSERT_EQ(r.status, 0) << r.err;
   auto j = engine::Json::parse(r.out, nullptr, false);
   ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -213,7 +214,8 @@ TEST(Driver, TreeListsLayoutRectanglesAndClickTapsTheirCentres) {
   o.clock = engine::DateTime::Parse("2026-03-01T08:00:00");
   std::ostringstream out, err;
   app::Driver d(o, out, err);
-  // Past the boot, so the loading screen no longer takes the pointer.
+  // Past the boot (with the consent form answered), so the loading screen no longer takes the pointer.
+  ASSERT_FALSE(Do(d, "consent limited")) << err.str();
   ASSERT_FALSE(Do(d, "wait 8")) << err.str();
   engine::World& world = d.game()->engine().world();
   // Not "Canvas": the home has one of its own.

@@ -33,6 +33,10 @@ refuse 'drag 0 0 10 10 1e9|dump' --headless --store "$store" --script -
 refuse 'dump' --headless --store "$store" --remote-config "$tmp/missing.json" --script -
 refuse 'dump' --headless --store "$store" --remote-config "$tmp" --script -
 refuse 'dump' --headless --store "$store" --remote-config-fail sometimes --script -
+refuse 'dump' --headless --store "$store" --ads fill=maybe --script -
+refuse 'dump' --headless --store "$store" --ads ready-delay=-1 --script -
+refuse 'ads network sometimes' --headless --store "$store" --script -
+refuse 'consent custom 0,11' --headless --store "$store" --script -
 refuse 'dump' --headless --store "$store" --switch isTestCoin=maybe --script -
 refuse 'dump' --headless --store "$store" --switch isFree --script -
 refuse 'dump' --headless --store "$store" --settings "$tmp/missing.json" --script -
