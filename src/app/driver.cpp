@@ -99,9 +99,8 @@ bool Driver::EnsureBooted(int line) {
   if (options_.seed) settings.seed = *options_.seed;
   settings.game = settings_.json;
   settings.systemLanguage = DeviceLanguage(options_.language);
-  services_ = std::make_unique<LocalServices>(options_, settings_.json, store_.FilePath(), clock_);
-  engine::EngineServices services{&clock_,      &db.Obscured(), &db.Plain(), audio_.get(), &services_->analytics,
-                                  &services_->remoteConfig};
+  services_ = std::make_unique<LocalServices>(options_, settings_.json, store_.FilePath(), clock_, db.Plain());
+  engine::EngineServices services = services_->EngineServicesWith(clock_, db.Obscured(), db.Plain(), *audio_);
   game_ = std::make_unique<Game>(settings, services);
   LogSettingsWarnings(settings_, game_->engine());
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;

@@ -7,6 +7,7 @@
 #include "home/home_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
+#include "services/ads/ads_dump.h"
 #include "services/analytics/analytics_dump.h"
 
 namespace app {
@@ -44,6 +45,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   for (auto& [key, value] : audio.items()) d[key] = value;
   d["events"] = eng.analytics().RecentEvents();
   d["analytics"] = DumpAnalytics();
+  d["ads"] = DumpAds();
   engine::Json reminders = engine::Json::array();
   for (const engine::LocalNotification& n : eng.notifications().Scheduled())
     reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});

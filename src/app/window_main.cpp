@@ -65,10 +65,10 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   PrintSettingsWarnings(gameSettings, std::cerr);
   settings.game = gameSettings.json;
   settings.systemLanguage = DeviceLanguage(options.language);
-  run->services = std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock);
-  run->game = std::make_unique<Game>(settings, engine::EngineServices{&run->clock, &db.Obscured(), &db.Plain(),
-                                                                      &run->audio, &run->services->analytics,
-                                                                      &run->services->remoteConfig});
+  run->services =
+      std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock, db.Plain());
+  run->game = std::make_unique<Game>(
+      settings, run->services->EngineServicesWith(run->clock, db.Obscured(), db.Plain(), run->audio));
   Game& game = *run->game;
   LogSettingsWarnings(gameSettings, game.engine());
   std::string scene = options.scene.empty() ? kFirstScene : options.scene;

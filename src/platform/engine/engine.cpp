@@ -7,6 +7,9 @@
 #include "platform/engine/desktop_notifications.h"
 #include "platform/engine/platform_components.h"
 #include "platform/scene/component.h"
+#include "platform/services/ads/house_ad_service.h"
+#include "platform/services/ads/local_attribution.h"
+#include "platform/services/ads/local_consent_service.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/store/memory_pref_store.h"
@@ -61,6 +64,7 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   if (!services.notifications) ownNotifications_ = std::make_unique<DesktopNotifications>(*plain_, *clock_);
   notifications_ = services.notifications ? services.notifications : ownNotifications_.get();
   vibration_ = services.vibration ? services.vibration : ownVibration_.get();
+  InitAdServices(services);
 
   RegisterPlatformComponents(registry_);
   clips_ = std::make_unique<ClipLibrary>(*audio_, settings_.assetDir);
@@ -147,7 +151,31 @@ void Engine::RunFixedSteps() {
   if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;
 }
 
-void Engine::SetFocus(bool focused) { world_->RunPhase(Phase::Focus, focused); }
+void Engine::InitAdServices(const EngineServices& services) {
+  if (!services.mediation || !services.appOpen || !services.network) ownAds_ = std::make_unique<HouseAdService>();
+  mediation_ = services.mediation ? services.mediation : ownAds_.get();
+  appOpen_ = services.appOpen ? services.appOpen : ownAds_.get();
+  network_ = services.network ? services.network : ownAds_.get();
+  if (!services.consent) {
+    // Quiet: nobody is there to answer the form, so it takes the child-safe answer.
+    LocalConsentSettings quiet;
+    quiet.unattendedAnswer = ConsentAnswer{ConsentChoice::NonPersonalised, {}};
+    ownConsent_ = std::make_unique<LocalConsentService>(*plain_, quiet);
+    ownConsent_->SetLanguageSource([this] { return localization_ ? localization_->CurrentLanguage() : std::string("English"); });
+  }
+  consent_ = services.consent ? services.consent : ownConsent_.get();
+  if (!services.attribution) ownAttribution_ = std::make_unique<LocalAttribution>(*clock_, std::string());
+  attribution_ = services.attribution ? services.attribution : ownAttribution_.get();
+}
+
+HouseAdService* Engine::houseAds() { return dynamic_cast<HouseAdService*>(mediation_); }
+
+LocalConsentService* Engine::localConsent() { return dynamic_cast<LocalConsentService*>(consent_); }
+
+void Engine::SetFocus(bool focused) {
+  world_->RunPhase(Phase::Focus, focused);
+  appOpen_->ApplicationFocusChanged(focused);
+}
 
 float Time::deltaTime() { return Engine::Current().time().deltaTime; }
 float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }

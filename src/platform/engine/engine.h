@@ -23,6 +23,11 @@
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/physics/physics2d.h"
 #include "platform/scene/world.h"
+#include "platform/services/ads/app_open_sdk.h"
+#include "platform/services/ads/attribution_service.h"
+#include "platform/services/ads/consent_sdk.h"
+#include "platform/services/ads/mediation_sdk.h"
+#include "platform/services/ads/network_reachability.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/store/pref_store.h"
@@ -31,6 +36,8 @@
 namespace engine {
 
 class AudioDevice;
+class HouseAdService;
+class LocalConsentService;
 
 struct EngineSettings {
   std::string assetDir;  // empty: $PURR_ASSET_DIR, else the build's asset folder
@@ -51,7 +58,8 @@ struct EngineSettings {
 
 // What the engine reaches outside itself. Null members are replaced by quiet defaults
 // (real clock, in-memory stores, silent audio, analytics kept in memory, remote configuration
-// with no values, reminders kept in the plain store, the desktop's vibration that only logs).
+// with no values, reminders kept in the plain store, the desktop's vibration that only logs,
+// house ads with their default settings, consent kept in the plain store, ad revenue in memory).
 struct EngineServices {
   Clock* clock = nullptr;
   PrefStore* obscuredStore = nullptr;
@@ -61,6 +69,11 @@ struct EngineServices {
   RemoteConfigService* remoteConfig = nullptr;  // default: a source with no values
   LocalNotificationService* notifications = nullptr;  // default: kept in the plain store
   Vibration* vibration = nullptr;
+  MediationSdk* mediation = nullptr;        // default: house ads
+  AppOpenSdk* appOpen = nullptr;            // default: the same house ads
+  NetworkReachability* network = nullptr;   // default: the same house ads (reachable)
+  ConsentSdk* consent = nullptr;            // default: our form, answers in the plain store
+  AttributionService* attribution = nullptr;  // default: kept in memory
 };
 
 class Engine {
@@ -93,6 +106,15 @@ class Engine {
   RemoteConfigService& remoteConfig() { return *remoteConfig_; }
   LocalNotificationService& notifications() { return *notifications_; }
   Vibration& vibration() { return *vibration_; }
+  MediationSdk& mediation() { return *mediation_; }
+  AppOpenSdk& appOpen() { return *appOpen_; }
+  NetworkReachability& network() { return *network_; }
+  ConsentSdk& consent() { return *consent_; }
+  AttributionService& attribution() { return *attribution_; }
+  // The local services behind those, for what draws them and for driver commands; null when
+  // another implementation was given.
+  HouseAdService* houseAds();
+  LocalConsentService* localConsent();
   ClipLibrary& clips() { return *clips_; }
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -107,6 +129,7 @@ class Engine {
  private:
   void RunStep(FrameStep step, float dt);
   void RunFixedSteps();
+  void InitAdServices(const EngineServices& services);
 
   EngineSettings settings_;
   FrameTime time_;
@@ -119,6 +142,9 @@ class Engine {
   std::unique_ptr<RemoteConfigService> ownRemoteConfig_;
   std::unique_ptr<LocalNotificationService> ownNotifications_;
   std::unique_ptr<Vibration> ownVibration_;
+  std::unique_ptr<HouseAdService> ownAds_;
+  std::unique_ptr<LocalConsentService> ownConsent_;
+  std::unique_ptr<AttributionService> ownAttribution_;
   Clock* clock_;
   PrefStore* obscured_;
   PrefStore* plain_;
@@ -127,6 +153,11 @@ class Engine {
   RemoteConfigService* remoteConfig_;
   LocalNotificationService* notifications_;
   Vibration* vibration_;
+  MediationSdk* mediation_;
+  AppOpenSdk* appOpen_;
+  NetworkReachability* network_;
+  ConsentSdk* consent_;
+  AttributionService* attribution_;
   ComponentRegistry registry_;
   TweenManager tweens_;
   RoutineScheduler routines_;
