@@ -9,6 +9,7 @@
 
 namespace engine {
 class SkeletonGraphic;
+class Skeleton;
 }
 
 namespace Home {
@@ -25,6 +26,9 @@ class BoneFollower : public engine::Component {
 
  private:
   bool _warned = false;
+  // The bone is looked up by name once per skeleton, not every frame.
+  const engine::Skeleton* _posedFor = nullptr;
+  int _boneIndex = -1;
 };
 
 }  // namespace Home

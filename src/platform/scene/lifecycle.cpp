@@ -159,6 +159,14 @@ const std::vector<Component*>& World::FrameList(Phase phase, std::vector<Compone
   return scratch;
 }
 
+void World::CollectAll(std::vector<Component*>& out) {
+  std::vector<Component*> scratch;
+  const std::vector<Component*>& all = FrameList(Phase::Focus, scratch);
+  out.assign(all.begin(), all.end());
+}
+
+bool World::IsLive(const Component& c) { return c.live_ && !c.IsDestroyed(); }
+
 void World::CollectLive(std::vector<Component*>& out) {
   std::vector<Component*> scratch;
   for (Component* c : FrameList(Phase::Focus, scratch))

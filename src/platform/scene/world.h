@@ -60,6 +60,12 @@ class World {
   std::vector<Object*> TopLevel() const;
   // Every live component in tree order.
   void CollectLive(std::vector<Component*>& out);
+  // Every component in tree order, live or not (the caller tests `IsLive`); the list holds until
+  // the tree next changes.
+  void CollectAll(std::vector<Component*>& out);
+  static bool IsLive(const Component& c);
+  // Goes up whenever the tree changes, so a caller can keep what it derived from the tree.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
 
   // Runs one per-frame phase on every live component that declares it, in tree order (see
   // lifecycle.cpp). `focused` is what Focus reports.

@@ -6,11 +6,17 @@
 namespace engine {
 
 std::vector<Collider2D*> Physics2D::Live() const {
-  std::vector<Component*> all;
-  world_.CollectLive(all);
+  if (shapesVersion_ != world_.TreeVersion()) {
+    std::vector<Component*> all;
+    world_.CollectAll(all);
+    shapes_.clear();
+    for (Component* c : all)
+      if (auto* col = dynamic_cast<Collider2D*>(c)) shapes_.push_back(col);
+    shapesVersion_ = world_.TreeVersion();
+  }
   std::vector<Collider2D*> out;
-  for (Component* c : all)
-    if (auto* col = dynamic_cast<Collider2D*>(c)) out.push_back(col);
+  for (Collider2D* c : shapes_)
+    if (World::IsLive(*c)) out.push_back(c);
   return out;
 }
 

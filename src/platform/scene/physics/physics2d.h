@@ -31,6 +31,10 @@ class Physics2D {
   std::vector<Collider2D*> Live() const;
 
   World& world_;
+  // Every shape in the tree, found again only when the tree changes (not by a cast of every
+  // component each step).
+  mutable std::vector<Collider2D*> shapes_;
+  mutable std::uint64_t shapesVersion_ = 0;
   using Pair = std::pair<Collider2D*, Collider2D*>;
   // Overlapping pairs from the previous step in tree order (the earlier shape first), so the
   // reports come in the same order on every build; and the same pairs keyed for lookup

@@ -29,6 +29,9 @@ class SkeletonHost : public Base {
   Vec2 BoneWorldPosition(std::string_view bone) const {
     return player.BoneWorld(this->transform().WorldMatrix(), bone);
   }
+  Vec2 BoneWorldPosition(int boneIndex) const { return player.BoneWorld(this->transform().WorldMatrix(), boneIndex); }
+  // The index of a bone for the overload above; -1 when the skeleton or the bone is missing.
+  int FindBoneIndex(std::string_view bone) const { return player.data() ? player.data()->FindBoneIndex(bone) : -1; }
 };
 
 class SkeletonGraphic : public SkeletonHost<Graphic> {

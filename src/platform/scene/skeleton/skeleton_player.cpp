@@ -54,4 +54,9 @@ Vec2 SkeletonPlayer::BoneWorld(const Affine2& world, std::string_view bone) cons
   return (world * LocalMatrix()).Apply(p.value_or(Vec2{0, 0}));
 }
 
+Vec2 SkeletonPlayer::BoneWorld(const Affine2& world, int boneIndex) const {
+  if (!skeleton_ || boneIndex < 0 || boneIndex >= static_cast<int>(skeleton_->bones.size())) return world.Apply({0, 0});
+  return (world * LocalMatrix()).Apply(skeleton_->bones[static_cast<size_t>(boneIndex)].WorldPosition());
+}
+
 }  // namespace engine

@@ -40,6 +40,8 @@ class SkeletonPlayer {
   std::vector<SkeletonDrawItem> WorldDrawList(const Affine2& world) const;
   // A bone's position in world space.
   Vec2 BoneWorld(const Affine2& world, std::string_view bone) const;
+  // The same for a bone found once by `FindBoneIndex` of the data: no name lookup a frame.
+  Vec2 BoneWorld(const Affine2& world, int boneIndex) const;
 
  private:
   std::shared_ptr<const SkeletonData> data_;
