@@ -53,6 +53,9 @@ TEST(BoxColliderGraphic, TurnsAndScalesWithItsObject) {
       {"scaled, beyond", {{0, 0}, 0, {2, 3}}, {1, 1}, {0, 0}, {1.05f, 0}, false},
       {"mirrored counts as its size", {{0, 0}, 0, {-2, 3}}, {1, 1}, {0, 0}, {0.95f, -1.45f}, true},
       {"scaled offset", {{0, 0}, 0, {1, 2}}, {1, 1}, {0, 1}, {0, 2.9f}, true},
+      // A mirrored box (the cat facing right) still stands on its feet: mirroring is no half turn.
+      {"mirrored, lifted box above", {{0, 0}, 0, {-1, 1}}, {2, 1}, {0, 0.5f}, {0.5f, 0.9f}, true},
+      {"mirrored, nothing below", {{0, 0}, 0, {-1, 1}}, {2, 1}, {0, 0.5f}, {0.5f, -0.4f}, false},
   };
   for (const Case& c : cases) {
     engine::Engine eng;

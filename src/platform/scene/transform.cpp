@@ -1,5 +1,7 @@
 #include "platform/scene/transform.h"
 
+#include <cmath>
+
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -72,7 +74,14 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition({local.x, local.y, world.z});
 }
 
-float Transform::Rotation() const { return WorldMatrix().RotationDeg(); }
+float Transform::Rotation() const {
+  // The sum of the rotations up the chain, not read back from the matrix: a mirrored object
+  // (x scale −1) has a matrix that reads as a half turn, which it is not.
+  float degrees = rotation_;
+  for (const Transform* p = parent(); p; p = p->parent()) degrees += p->rotation_;
+  degrees = std::remainder(degrees, 360.0f);
+  return degrees == -180.0f ? 180.0f : degrees;
+}
 
 Vec2 Transform::LossyScale() const { return WorldMatrix().Scale(); }
 
