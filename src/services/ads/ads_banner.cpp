@@ -2,10 +2,6 @@
 #include "platform/engine/engine.h"
 #include "services/ads/ads_manager.h"
 
-namespace {
-engine::MediationSdk& Sdk() { return engine::Engine::Current().mediation(); }
-}  // namespace
-
 void AdsManager::LoadBanner() {
   // Nothing is asked of the SDK before consent has been settled.
   if (!_initialized) return;

@@ -4,10 +4,6 @@
 #include "platform/engine/engine.h"
 #include "services/ads/ads_manager.h"
 
-namespace {
-engine::MediationSdk& Sdk() { return engine::Engine::Current().mediation(); }
-}  // namespace
-
 void AdsManager::ShowInterstitial(bool waitTime, Callback<> onStatusInterstitial, float delay) {
   CheckReloadCMP();
   _interstitialClose = std::move(onStatusInterstitial);
@@ -62,11 +58,6 @@ void AdsManager::LoadInterstitial() {
   // Nothing is asked of the SDK before consent has been settled.
   if (!_initialized) return;
   if (!Sdk().IsInterstitialReady()) Sdk().LoadInterstitial();
-}
-
-engine::WaitUntil OneFrameLater() {
-  const int frame = engine::Time::frameCount();
-  return engine::WaitUntil{[frame] { return engine::Time::frameCount() > frame; }};
 }
 
 engine::Routine AdsManager::ReloadInstertal() {

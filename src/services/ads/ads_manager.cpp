@@ -18,6 +18,13 @@ void ReadText(const engine::Json& ads, const char* key, std::string& into) {
 }
 }  // namespace
 
+engine::MediationSdk& AdsManager::Sdk() { return Eng().mediation(); }
+
+engine::WaitUntil OneFrameLater() {
+  const int frame = engine::Time::frameCount();
+  return engine::WaitUntil{[frame] { return engine::Time::frameCount() > frame; }};
+}
+
 void AdsManager::Fields(engine::FieldVisitor& v) {
   v.Field("appKeyAndroid", appKeyAndroid);
   v.Field("appKeyIos", appKeyIos);

@@ -151,6 +151,8 @@ class AdsManager : public Singleton<AdsManager> {
   bool DelayedInterstitialPending() const { return _delayedShow.IsActive(); }
 
  private:
+  // The mediation SDK of the running engine.
+  static engine::MediationSdk& Sdk();
   engine::Routine AOAResume(std::string log, int CanShowAdResume, float vaTimer);
   engine::Routine ReloadInstertal();
   engine::Routine WaitLoadingAds();

@@ -7,8 +7,6 @@
 #include "services/ads/ads_manager.h"
 
 namespace {
-engine::MediationSdk& Sdk() { return engine::Engine::Current().mediation(); }
-
 constexpr float kWaitSeconds = 5;
 }  // namespace
 
