@@ -84,6 +84,8 @@ class GameManager : public Singleton<GameManager> {
   bool HasLevelTable() const { return _state->HasLevelTable(); }
   Tutorial TutorialType() const { return _tutorialType; }
   void SetTutorialType(Tutorial step) { _tutorialType = step; }
+  // A tutorial step is running (false without a game manager).
+  static bool InTutorial() { return Instance && Instance->_tutorialType != Tutorial::None; }
   SceneState CurrentScene() const { return _currentScene; }
   void SetCurrentScene(SceneState scene) { _currentScene = scene; }
   MiniGameState CurrentMiniGame() const { return _currentMiniGame; }

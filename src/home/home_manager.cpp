@@ -36,11 +36,6 @@ namespace {
 
 constexpr int kRoomCount = 4;
 
-bool InTutorial() {
-  GameManager* gm = GameManager::Instance;
-  return gm && gm->TutorialType() != GameManager::Tutorial::None;
-}
-
 void LogEvent(const std::string& name) {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance) analytics->LogEventWithString(name);
 }
@@ -177,7 +172,7 @@ void HomeManager::EndLoading() {
       if (level >= 0 && std::size_t(level) < levels.size()) money->ShowCoin(GameUtils::Coin() - levels[std::size_t(level)].reward);
     }
   }
-  if (Home::Info* i = info.Get()) i->SetIsTitleWorld(!InTutorial() && !GameManager::IsClickedWorld);
+  if (Home::Info* i = info.Get()) i->SetIsTitleWorld(!GameManager::InTutorial() && !GameManager::IsClickedWorld);
   if (engine::Object* m = marketing.Get(); m && RootManager::Marketing()) m->SetActive(true);
 }
 
@@ -193,7 +188,7 @@ void HomeManager::AddHomeEvent() {
 }
 
 void HomeManager::OnNeed(int i, float fillAmount, bool skip) {
-  if (!InTutorial())
+  if (!GameManager::InTutorial())
     if (Home::Stats* s = stats.Get()) s->Show(i);
   if (std::size_t(i) < stateUis.size())
     if (StateUI* bar = stateUis[std::size_t(i)].Get()) bar->Show(fillAmount, skip);
@@ -217,10 +212,10 @@ void HomeManager::SwitchRoom(RoomType room) {
     return;
   }
   GameManager* gm = GameManager::Instance;
-  if (!InTutorial())
+  if (!GameManager::InTutorial())
     if (Home::Stats* s = stats.Get()) s->Show();
   // The tutorial moves between rooms under its own lock, except while the cat goes to sleep.
-  if (GameManager::IsAction && !(InTutorial() && gm->TutorialType() != GameManager::Tutorial::Sleep)) return;
+  if (GameManager::IsAction && !(GameManager::InTutorial() && gm->TutorialType() != GameManager::Tutorial::Sleep)) return;
   if (room == _roomType) return;
 
   bool backToOrigin = false;
@@ -237,7 +232,7 @@ void HomeManager::SwitchRoom(RoomType room) {
 
   engine::Ref<HomeManager> self(this);
   Callback<> completion = engine::WhileAlive(self, [room, backToOrigin](HomeManager& m) { m.CompleteSwitch(room, backToOrigin); });
-  if (!Ads::Exists() || InTutorial()) {
+  if (!Ads::Exists() || GameManager::InTutorial()) {
     completion();
     return;
   }

@@ -70,7 +70,7 @@ void Money::SetEventMoney(Callback<> openBank, Callback<> closeBank) {
 
 void Money::ButtonBank() {
   if (GameManager::IsAction) return;
-  if (GameManager::Instance && GameManager::Instance->TutorialType() != GameManager::Tutorial::None) return;
+  if (GameManager::InTutorial()) return;
   Invoke(openBankPanel, _openBank, _closeBank);
 }
 

@@ -14,7 +14,6 @@ GameManager* Game() { return GameManager::Instance; }
 
 GameManager::Tutorial Step() { return Game() ? Game()->TutorialType() : GameManager::Tutorial::None; }
 
-bool InTutorial() { return Step() != GameManager::Tutorial::None; }
 
 bool IsSick() { return Game() && Game()->IsSick(); }
 

@@ -156,7 +156,7 @@ void Character::StatePause() {
 }
 
 void Character::StateContinue() {
-  if (InTutorial()) return;
+  if (GameManager::InTutorial()) return;
   state = State::Thought;
   _time = float(engine::Random::Range(3, 5));
   ShowBubble(false);
@@ -216,7 +216,7 @@ void Character::WearSkins(const std::vector<std::string>& names) {
     // Resetting the slots takes the dirt marks off, so they are drawn again below.
     skeleton->SetSlotsToSetupPose();
   }
-  if (InTutorial()) ResetDirty();
+  if (GameManager::InTutorial()) ResetDirty();
   else SetDirty(Need(StateType::Dirty));
 }
 

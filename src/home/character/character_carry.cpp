@@ -157,7 +157,7 @@ bool Character::GoToItem(std::string_view item, float duration) {
 
 bool Character::GoToBath(float duration) {
   BathRoom* bath = Bath();
-  if (InTutorial() || !bath || !bath->Bathtub()) return false;
+  if (GameManager::InTutorial() || !bath || !bath->Bathtub()) return false;
   if (FoodTable* t = Table(); t && t->IsShown()) bath->ActiveMedicalBox(false);
   GameManager::IsAction = true;
   AttachTo(*bath->Bathtub());
@@ -225,7 +225,7 @@ void Character::UpdateConfigWhenGameLocked() {
     _timeConfig = kSafetyRelease;
     return;
   }
-  if (InTutorial() || CurrentAnimation() != IdleAnimationName()) return;
+  if (GameManager::InTutorial() || CurrentAnimation() != IdleAnimationName()) return;
   _timeConfig -= gameObject().world().FrameDelta();
   if (_timeConfig <= 0) GameManager::IsAction = false;
 }

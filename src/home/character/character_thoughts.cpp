@@ -77,7 +77,7 @@ void Character::Sleepy() {
 }
 
 void Character::Angry(AngryState angryState, bool isContinue) {
-  if (InTutorial()) return;
+  if (GameManager::InTutorial()) return;
   // A thought or refusal already showing is not restarted by another press.
   if (!_animName.empty() && CurrentAnimation() == _animName) return;
   StatePause();
@@ -99,7 +99,7 @@ void Character::Angry(AngryState angryState, bool isContinue) {
 }
 
 void Character::StateGoToRoom() {
-  if (InTutorial()) return;
+  if (GameManager::InTutorial()) return;
   for (const auto& r : kRooms) {
     if (r.animation != _animName) continue;
     if (HomeManager* hm = Manager()) hm->SwitchRoom(r.room);
