@@ -2,6 +2,7 @@
 
 #include "home/character/character.h"
 #include "home/home_manager.h"
+#include "home/tutorial/tutorial.h"
 
 namespace Home {
 
@@ -26,6 +27,22 @@ engine::Json DumpHomeCat() {
   const Character* cat = home ? home->Character() : nullptr;
   if (!cat) return nullptr;
   return cat->DumpCat();
+}
+
+engine::Json DumpTutorial() {
+  const Tutorial* t = Tutorial::Instance;
+  if (!t) return nullptr;
+  engine::Json j = engine::Json::object();
+  j["next"] = t->NextButton();
+  j["button"] = t->ShownButton();
+  j["bg"] = t->IsBgShown();
+  j["fading"] = t->IsFading();
+  j["hand"] = t->IsHandShown();
+  j["handMoving"] = t->IsHandMoving();
+  j["handAt"] = t->HandPosition();
+  j["money"] = t->IsMoneyShown();
+  j["coins"] = t->ShownCoins();
+  return j;
 }
 
 }  // namespace Home

@@ -1,6 +1,6 @@
 #pragma once
-// What the driver's dump tells about the home: the current room by name and the cat, each null
-// outside the home.
+// What the driver's dump tells about the home: the current room by name, the cat and the
+// tutorial's overlay, each null outside the home (the overlay also outside a tutorial).
 #include <string_view>
 
 #include "home/room_type.h"
@@ -11,5 +11,7 @@ namespace Home {
 std::string_view RoomName(RoomType room);
 engine::Json DumpRoom();
 engine::Json DumpHomeCat();
+// The tutorial's overlay: its next room button, hand, dimming and money bar; null without one.
+engine::Json DumpTutorial();
 
 }  // namespace Home

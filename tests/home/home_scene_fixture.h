@@ -9,6 +9,7 @@
 #include "home/character/character.h"
 #include "home/home_components.h"
 #include "home/home_manager.h"
+#include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object.h"
 #include "platform/store/memory_pref_store.h"
@@ -24,14 +25,17 @@ struct HomeScene {
   GameManager* gm = nullptr;
   Home::HomeManager* home = nullptr;
 
-  HomeScene() {
+  // `withTutorial`: a first game, with the tutorial's overlay made before the home as at boot.
+  explicit HomeScene(bool withTutorial = false) {
     GameManager::ResetRunFlags();
     RegisterFrameworkComponents(eng.registry());
     RegisterCoreComponents(eng.registry());
     RegisterSharedComponents(eng.registry());
     RegisterServicesComponents(eng.registry());
     RegisterHomeComponents(eng.registry());
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([withTutorial](GameManager& m) { m.isSkipTutorial = !withTutorial; });
+    if (withTutorial)
+      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/Tutorial.json")) eng.world().Instantiate(*data);
     Step();
     EXPECT_TRUE(eng.world().LoadScene("Home"));
     Step();
