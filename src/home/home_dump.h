@@ -11,5 +11,8 @@ namespace Home {
 std::string_view RoomName(RoomType room);
 engine::Json DumpRoom();
 engine::Json DumpHomeCat();
+// The kitchen: whether the fridge is open, the cat's mouth (world), the table's page and the
+// slots of its shown pages ({type, count}).
+engine::Json DumpKitchen();
 
 }  // namespace Home
