@@ -2,6 +2,7 @@
 // the room it opens in, and the empty slot that offers the shop.
 #include <gtest/gtest.h>
 
+#include "home/rooms/food_icon.h"
 #include "kitchen_fixture.h"
 
 using home_test::Kitchen;
@@ -122,4 +123,50 @@ TEST(FoodTable, TheArrowsTurnThePages) {
   EXPECT_EQ(pager.currentPage, 2);
   EXPECT_FALSE(pager.btnRight->activeSelf());
   EXPECT_TRUE(pager.btnLeft->activeSelf());
+}
+
+TEST(FoodTable, TheKitchensShopButtonAsksForTheShopOnlyWhenFree) {
+  Kitchen g;
+  g.OpenFridge();
+  engine::Vec2 shop = g.Table().shopButton->transform().Position().xy();
+  GameManager::IsAction = true;
+  g.Press(shop);
+  g.Release(shop);
+  EXPECT_FALSE(g.Logged("food shop is not in the game yet"));
+  GameManager::IsAction = false;
+  g.Press(shop);
+  g.Release(shop);
+  // No advert without an ads manager; the shop is asked for at once and refused.
+  EXPECT_TRUE(g.Logged("food shop is not in the game yet"));
+  EXPECT_TRUE(g.hm->kitchen->ActiveFoodTable());
+}
+
+TEST(FoodTable, FoodsHaveTheirOwnPicturesAndAnyOtherKindTheCoveredDish) {
+  // The first-run stock and the first foods of the shop are drawn.
+  for (FoodType t : {FoodType::Sick, FoodType::Pizza, FoodType::Fries, FoodType::Sleep, FoodType::MaxEnergy, FoodType::Egg,
+                     FoodType::Chilli, FoodType::FiredChicken})
+    EXPECT_EQ(Home::FoodIcon(t), "art/food/" + std::string(FoodTypeName(t)) + ".svg");
+  Kitchen g;
+  EXPECT_EQ(Home::FoodIcon(FoodType::Pho), Home::kFoodIconFallback);
+  EXPECT_EQ(Home::FoodIcon(FoodType::Empty), Home::kFoodIconFallback);
+  g.Stock({{FoodType::Pho, 1}});
+  g.OpenFridge();
+  EXPECT_EQ(g.Slot(0).foodImage->sprite, Home::kFoodIconFallback);
+  EXPECT_FALSE(g.Logged("Cannot read the size"));
+}
+
+TEST(FoodTable, AFoodHeldWhenTheTableClosesGoesBackToItsSlot) {
+  Kitchen g;
+  g.Stock({{FoodType::Apple, 1}});
+  g.OpenFridge();
+  engine::Vec3 base = g.Slot(0).foodImage->transform().LocalPosition();
+  g.Press(g.FoodAt(0));
+  g.Move(g.FoodAt(0) + engine::Vec2{0.5f, -1});
+  ASSERT_TRUE(g.Slot(0).IsHeld());
+  g.hm->kitchen->DisableFoodTable();
+  EXPECT_FALSE(g.Slot(0).IsHeld());
+  EXPECT_EQ(g.Slot(0).foodImage->gameObject().parent(), &g.Slot(0).gameObject());
+  EXPECT_EQ(g.Slot(0).foodImage->transform().LocalPosition(), base);
+  g.Release(g.cat->MouthPosition());
+  EXPECT_EQ(g.Current(FoodType::Apple), 1);
 }
