@@ -13,5 +13,8 @@ engine::Json DumpRoom();
 engine::Json DumpHomeCat();
 // The tutorial's overlay: its next room button, hand, dimming and money bar; null without one.
 engine::Json DumpTutorial();
+// The kitchen: whether the fridge is open, the cat's mouth (world), the table's page and the
+// slots of its shown pages ({type, count}).
+engine::Json DumpKitchen();
 
 }  // namespace Home
