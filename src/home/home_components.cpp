@@ -15,6 +15,7 @@
 #include "home/rooms/bed_room.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/kitchen.h"
+#include "home/tutorial/tutorial.h"
 #include "home/ui/animation_frame.h"
 #include "home/ui/state_ui.h"
 #include "home/ui/stats.h"
@@ -40,4 +41,5 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
   registry.Register<Home::BoneFollower>("BoneFollower");
+  registry.Register<Home::Tutorial>("Tutorial");
 }
