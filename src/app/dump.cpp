@@ -40,6 +40,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["cat"] = Home::DumpHomeCat();
   d["overlay"] = Home::DumpTutorial();
   d["kitchen"] = Home::DumpKitchen();
+  d["bath"] = Home::DumpBath();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -10,6 +10,7 @@
 #include "home/marketing.h"
 #include "home/pointer.h"
 #include "home/profile.h"
+#include "home/rooms/bath_button.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/bed_room.h"
 #include "home/rooms/food_table.h"
@@ -37,6 +38,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::Bubble>("Bubble");
   registry.Register<Home::Kitchen>("Kitchen");
   registry.Register<Home::BathRoom>("BathRoom");
+  registry.Register<Home::BathControl>("BathControl");
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
   registry.Register<Home::ItemFood>("ItemFood");

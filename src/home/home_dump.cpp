@@ -9,6 +9,7 @@
 #include "home/rooms/kitchen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/text.h"
+#include "home/rooms/bath_room.h"
 
 namespace Home {
 
@@ -74,6 +75,13 @@ engine::Json DumpKitchen() {
           {"page", pager ? pager->currentPage : 1},
           {"pages", pager ? pager->maxPage : 1},
           {"slots", slots}};
+}
+
+engine::Json DumpBath() {
+  HomeManager* home = HomeManager::Instance;
+  const BathRoom* bath = home ? home->BathRoom() : nullptr;
+  if (!bath) return nullptr;
+  return bath->DumpBath();
 }
 
 }  // namespace Home

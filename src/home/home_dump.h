@@ -1,6 +1,8 @@
 #pragma once
 // What the driver's dump tells about the home: the current room by name, the cat and the
 // tutorial's overlay, each null outside the home (the overlay also outside a tutorial).
+// What the driver's dump tells about the home: the current room by name, the cat and the rooms,
+// each null outside the home.
 #include <string_view>
 
 #include "home/room_type.h"
@@ -16,5 +18,7 @@ engine::Json DumpTutorial();
 // The kitchen: whether the fridge is open, the cat's mouth (world), the table's page and the
 // slots of its shown pages ({type, count}).
 engine::Json DumpKitchen();
+// The bathroom: bath state, foam, scrubbed and shown marks; null outside the home.
+engine::Json DumpBath();
 
 }  // namespace Home
