@@ -318,7 +318,7 @@ TEST(WashHandScene, TheBackButtonAndTheTapAnswerTheirClicks) {
   s.Release(tap);
   EXPECT_TRUE(s.view->useWash);
   EXPECT_TRUE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
-  engine::Vec2 back = s.WorldOf(*s.Find("Canvas/WashHand/Top/ButtonBack"));
+  engine::Vec2 back = s.WorldOf(*s.Find("Canvas/WashHand/ButtonBack"));
   s.Press(back);
   s.Release(back);
   EXPECT_FALSE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
