@@ -39,6 +39,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   d["room"] = Home::DumpRoom();
   d["cat"] = Home::DumpHomeCat();
+  d["bath"] = Home::DumpBath();
   d["washHand"] = Home::DumpWashHand();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;

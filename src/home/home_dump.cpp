@@ -2,6 +2,7 @@
 
 #include "home/character/character.h"
 #include "home/home_manager.h"
+#include "home/rooms/bath_room.h"
 
 namespace Home {
 
@@ -26,6 +27,13 @@ engine::Json DumpHomeCat() {
   const Character* cat = home ? home->Character() : nullptr;
   if (!cat) return nullptr;
   return cat->DumpCat();
+}
+
+engine::Json DumpBath() {
+  HomeManager* home = HomeManager::Instance;
+  const BathRoom* bath = home ? home->BathRoom() : nullptr;
+  if (!bath) return nullptr;
+  return bath->DumpBath();
 }
 
 }  // namespace Home

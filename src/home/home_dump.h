@@ -1,6 +1,6 @@
 #pragma once
-// What the driver's dump tells about the home: the current room by name and the cat, each null
-// outside the home.
+// What the driver's dump tells about the home: the current room by name, the cat and the rooms,
+// each null outside the home.
 #include <string_view>
 
 #include "home/room_type.h"
@@ -11,5 +11,7 @@ namespace Home {
 std::string_view RoomName(RoomType room);
 engine::Json DumpRoom();
 engine::Json DumpHomeCat();
+// The bathroom: bath state, foam, scrubbed and shown marks; null outside the home.
+engine::Json DumpBath();
 
 }  // namespace Home

@@ -124,6 +124,12 @@ class Character : public engine::Component,
   void SetStart(Callback<> start) { _start = std::move(start); }
   void SetOnBack(Callback<> onBack) { _onBack = std::move(onBack); }
 
+  // The tutorial.
+  void PlayEatTutorial();
+  void PlayBathRoomTutorial();
+  void PlayPickTutorial();
+  void PlaySleepTutorial();
+
   // Reads for the dump and tests.
   std::string CurrentAnimation() const;
   const std::string& AnimName() const { return _animName; }
