@@ -38,6 +38,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   d["room"] = Home::DumpRoom();
   d["cat"] = Home::DumpHomeCat();
+  d["bed"] = Home::DumpBed();
+  d["profile"] = Home::DumpProfile();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();
