@@ -142,6 +142,25 @@ TEST(ProfilePanel, ContinueOnTheProfileCardInTheTutorialsMealStepMakesTheCatHung
   EXPECT_NEAR(s.gm->Current(StateType::Satiety), 30, 0.01f);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), exp) << "hunger earns nothing";
   EXPECT_EQ(p.Face(), "none");
+  EXPECT_EQ(s.gm->TutorialType(), GameManager::Tutorial::Sick) << "the cat takes the player on to the bathroom";
+  s.gm->SetTutorialType(GameManager::Tutorial::None);
+}
+
+TEST(ProfilePanel, ALevelReachedInTheTutorialKeepsTheShortcutAwayAndPaysIntoTheTutorialsBar) {
+  HomeScene s;
+  Home::Profile& p = *s.home->Profile();
+  s.gm->SetTutorialType(GameManager::Tutorial::Eat);
+  GameUtils::SetExp(0);
+  const int coins = GameUtils::Coin();
+  p.CollectExp(150);
+  EXPECT_EQ(GameUtils::Level(), 1);
+  s.Run(4);
+  EXPECT_EQ(p.Face(), "complete");
+  EXPECT_FALSE(s.Active(std::string(kCard) + "InfoComplete/OpenMiniGame")) << "no way out of the tutorial";
+  p.ButtonContinueReward();
+  EXPECT_EQ(p.Face(), "next");
+  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(coins + Levels(s).levels[1].reward))
+      << "the home's label shows the balance; the count runs on the tutorial's own bar";
   s.gm->SetTutorialType(GameManager::Tutorial::None);
 }
 
