@@ -43,6 +43,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["kitchen"] = Home::DumpKitchen();
   d["bath"] = Home::DumpBath();
   d["washHand"] = Home::DumpWashHand();
+  d["bed"] = Home::DumpBed();
+  d["profile"] = Home::DumpProfile();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -1,8 +1,7 @@
 #pragma once
-// What the driver's dump tells about the home: the current room by name, the cat and the
-// tutorial's overlay, each null outside the home (the overlay also outside a tutorial).
-// What the driver's dump tells about the home: the current room by name, the cat and the rooms,
-// each null outside the home.
+// What the driver's dump tells about the home: the current room by name, the cat, the rooms, the
+// level panel and the tutorial's overlay, each null outside the home (the overlay also outside
+// a tutorial).
 #include <string_view>
 
 #include "home/room_type.h"
@@ -20,5 +19,9 @@ engine::Json DumpTutorial();
 engine::Json DumpKitchen();
 // The bathroom: bath state, foam, scrubbed and shown marks; null outside the home.
 engine::Json DumpBath();
+// The bedroom: {isBed, sleeping, tick}.
+engine::Json DumpBed();
+// The level panel: {face, shown, level, exp, fill, badge, levelUp {text, fill}, sentence, reward, next, miniGame, coinLabel}.
+engine::Json DumpProfile();
 
 }  // namespace Home
