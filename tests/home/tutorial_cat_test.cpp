@@ -169,10 +169,19 @@ TEST(TutorialCat, TheBedInThePickStepLaysTheCatDownAndPointsAtTheLamp) {
   EXPECT_NEAR(g.HandAt().y, g.hm->bedRoom->Position().y, 1e-4);
 }
 
-TEST(TutorialCat, WithoutItsOverlayAPendingTutorialLeavesTheCatAsAnyOther) {
-  home_test::CatHome g;
+TEST(TutorialCat, WithoutItsOverlayTheTutorialGivesWayToFreePlayAndKeepsTheStore) {
+  TutorialHome g;
+  g.eng.world().Destroy(*g.overlay);
+  g.Frame();
+  ASSERT_EQ(Home::Tutorial::Instance, nullptr);
   GameUtils::SetIsTutorial(true);
-  EXPECT_FALSE(Character::IsTutorialPending());
-  EXPECT_TRUE(g.Logged("tutorial is pending but its screen is missing"));
+  g.cat->PlayEatTutorial();
+  g.cat->Start();
+  EXPECT_TRUE(GameManager::IsAction) << "greeting";
+  g.Seconds(3.1f);
+  EXPECT_TRUE(g.Logged("the tutorial's screen is missing"));
   EXPECT_EQ(g.gm->TutorialType(), Tut::None);
+  EXPECT_FALSE(GameManager::IsAction) << "not locked for good";
+  EXPECT_EQ(g.cat->state, Character::State::Thought);
+  EXPECT_FALSE(GameUtils::IsTutorial()) << "the next start keeps what is played now";
 }

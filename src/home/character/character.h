@@ -134,8 +134,10 @@ class Character : public engine::Component,
   void PlayBathRoomTutorial();
   void PlayPickTutorial();
   void PlaySleepTutorial();
-  // The saved mark asks for the tutorial and its overlay is there to run it.
+  // The saved mark asks for the tutorial.
   static bool IsTutorialPending();
+  // Ends a tutorial whose overlay never came, as if it had been finished.
+  void AbandonTutorial();
 
   // Reads for the dump and tests.
   std::string CurrentAnimation() const;

@@ -60,7 +60,11 @@ void Character::PlayEatTutorial() {
     TweenExtensions::Float(kGreetingSound, [] { Sound(SoundType::HappyGreeting); });
     engine::Ref<Character> self(c);
     c.Play("greeting", false, engine::WhileAlive(self, [](Character& cat) { cat.Play("thought_bubble_hungry", true); }));
-    TweenExtensions::Float(kFirstButton, [] { ShowNextButton(); });
+    TweenExtensions::Float(kFirstButton, engine::WhileAlive(self, [](Character& cat) {
+      // The overlay is made from its template while the game loads; by now it is up, or missing.
+      if (Tutorial::Instance) Tutorial::Instance->Show();
+      else cat.AbandonTutorial();
+    }));
   });
 }
 
@@ -76,7 +80,7 @@ void Character::PlayPickTutorial() {
   if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Pick);
   Play("thought_bubble_toilet", true);
   PointFromCatToItem(WorldPosition().xy());
-  if (BathRoom* bath = Bath()) bath->ActiveMedicalBox(false);
+  if (BathRoom* bath = Bath()) bath->DisableItem();
 }
 
 void Character::PlaySleepTutorial() {
@@ -86,15 +90,23 @@ void Character::PlaySleepTutorial() {
   ShowNextButton();
 }
 
-bool Character::IsTutorialPending() {
-  if (!GameState::HasCurrent() || !GameUtils::IsTutorial()) return false;
-  // Without its overlay (a home opened on its own) nobody would ever lift the tutorial's
-  // lock, so the cat lives as after the tutorial.
-  if (!Tutorial::Instance) {
-    engine::Log::Warning("Character: the tutorial is pending but its screen is missing; the home runs without it");
-    return false;
-  }
-  return true;
+bool Character::IsTutorialPending() { return GameState::HasCurrent() && GameUtils::IsTutorial(); }
+
+void Character::AbandonTutorial() {
+  // Nobody else would ever lift the tutorial's lock: the home plays as after the tutorial, and
+  // the mark is cleared so that the next start does not wipe what the player does now.
+  engine::Log::Warning("Character: the tutorial's screen is missing; the home runs without the tutorial");
+  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::None);
+  GameManager::IsAction = false;
+  if (HomeManager* home = Manager())
+    if (Home::Info* info = home->Info()) {
+      if (info->IsHide) info->Play();
+      info->SetChangeRoomUI(true);
+    }
+  if (GameManager* gm = Game()) gm->PlayHomeEvent();
+  ResetDefaultAnim();
+  StateContinue();
 }
 
 void Character::HideTutorialHand() {
