@@ -100,3 +100,23 @@ TEST(Feeding, TheTutorialsMealsGoThroughTheLock) {
     g.gm->SetTutorialType(GameManager::Tutorial::None);
   }
 }
+
+TEST(Feeding, TheMedicineDraggedFromTheBathroomTableCuresTheDaysSickness) {
+  Kitchen g;
+  g.Stock({{FoodType::Sick, 1}, {FoodType::Pizza, 2}});
+  g.gm->SetIsSick(true);
+  g.hm->SwitchRoom(Home::RoomType::Bathroom);
+  g.Frame();
+  g.Table().Show(true);
+  g.Table().ShowItem();
+  ASSERT_EQ(g.Slot(0).type, FoodType::Sick);
+  g.FeedSlot(0);
+  EXPECT_FALSE(g.gm->IsSick());
+  EXPECT_EQ(g.Current(FoodType::Sick), 0);
+  EXPECT_EQ(g.Current(FoodType::Pizza), 2);
+  // The bathroom's table has no more medicine: one page of empty slots offering the shop.
+  EXPECT_EQ(g.Slot(0).type, FoodType::Empty);
+  EXPECT_EQ(g.Count(0), "+");
+  EXPECT_TRUE(g.Slot(0).shopButton->activeSelf());
+  EXPECT_FALSE(g.Table().shopButton->activeSelf());
+}

@@ -170,3 +170,20 @@ TEST(FoodTable, AFoodHeldWhenTheTableClosesGoesBackToItsSlot) {
   g.Release(g.cat->MouthPosition());
   EXPECT_EQ(g.Current(FoodType::Apple), 1);
 }
+
+TEST(FoodTable, ASwipeOnTheTrayTurnsThePageAndADragOnAFoodDoesNot) {
+  Kitchen g;
+  g.Stock({{FoodType::Egg, 1}, {FoodType::Apple, 1}, {FoodType::Pizza, 1}, {FoodType::Milk, 1}});
+  g.OpenFridge();
+  PageSwiper& pager = *g.Table().pageSwiper.Get();
+  // A sideways drag that starts on a food moves the food, not the pages.
+  g.DragFood(0, g.FoodAt(0) + engine::Vec2{-2, 0});
+  EXPECT_EQ(pager.currentPage, 1);
+  // The same drag on the tray's rim, clear of the slots, turns the page.
+  engine::Vec2 rim = g.Table().transform().Position().xy() + engine::Vec2{0, 1.25f};
+  g.Press(rim);
+  for (int k = 1; k <= 10; ++k) g.Move(rim + engine::Vec2{-0.2f * float(k), 0});
+  g.Release(rim + engine::Vec2{-2, 0});
+  EXPECT_EQ(pager.currentPage, 2);
+  EXPECT_EQ(g.Current(FoodType::Egg), 1);
+}

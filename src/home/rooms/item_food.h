@@ -16,7 +16,9 @@ namespace Home {
 
 class ItemFood : public engine::Component,
                  public engine::IPointerDownHandler,
+                 public engine::IBeginDragHandler,
                  public engine::IDragHandler,
+                 public engine::IEndDragHandler,
                  public engine::IPointerUpHandler {
  public:
   // Where the count badge sits and how big it is, for a full slot and for an empty one.
@@ -43,7 +45,10 @@ class ItemFood : public engine::Component,
   void Init(FoodType foodType, const std::string& icon, int value);
 
   void OnPointerDown(const engine::PointerEventData& e) override;
+  // A drag that starts on a food is the food's, never the pager's swipe.
+  void OnBeginDrag(const engine::PointerEventData&) override {}
   void OnDrag(const engine::PointerEventData& e) override;
+  void OnEndDrag(const engine::PointerEventData&) override {}
   // The release, dragged or not: feeds when the bite point is on the mouth, and always brings
   // the food back to its slot.
   void OnPointerUp(const engine::PointerEventData& e) override;
