@@ -39,6 +39,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["room"] = Home::DumpRoom();
   d["cat"] = Home::DumpHomeCat();
   d["bath"] = Home::DumpBath();
+  d["kitchen"] = Home::DumpKitchen();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

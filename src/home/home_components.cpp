@@ -14,6 +14,7 @@
 #include "home/rooms/bath_room.h"
 #include "home/rooms/bed_room.h"
 #include "home/rooms/food_table.h"
+#include "home/rooms/item_food.h"
 #include "home/rooms/kitchen.h"
 #include "home/tutorial/tutorial.h"
 #include "home/ui/animation_frame.h"
@@ -40,6 +41,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::BathControl>("BathControl");
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
+  registry.Register<Home::ItemFood>("ItemFood");
   registry.Register<Home::BoneFollower>("BoneFollower");
   registry.Register<Home::Tutorial>("Tutorial");
 }

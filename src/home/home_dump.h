@@ -13,5 +13,8 @@ engine::Json DumpRoom();
 engine::Json DumpHomeCat();
 // The bathroom: bath state, foam, scrubbed and shown marks; null outside the home.
 engine::Json DumpBath();
+// The kitchen: whether the fridge is open, the cat's mouth (world), the table's page and the
+// slots of its shown pages ({type, count}).
+engine::Json DumpKitchen();
 
 }  // namespace Home

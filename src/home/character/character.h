@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/food.h"
 #include "framework/callback.h"
 #include "home/character/dirty.h"
 #include "platform/base/json.h"
@@ -101,6 +102,10 @@ class Character : public engine::Component,
   void Relax();
   void Mouth(bool open);
   void Taste(bool active);
+  // Eating.
+  void Eating(FoodType type, int ability);
+  void EatDefault(std::string_view animationName);
+  void EatChilli(std::string_view animationName);
   void Sleeping(bool isSleeping);
   void ActiveStarFx();
 
@@ -163,6 +168,10 @@ class Character : public engine::Component,
   void SetWorldPosition(engine::Vec3 p);
   void AttachTo(engine::Object& parent);
   void ShowBubble(bool visible);
+  // The eating animation the needs before a meal ask for.
+  static std::string EatingAnimation();
+  // After a meal: the mood the needs now give, then the idle.
+  void AfterMeal();
 
   std::vector<int> _dirtyIds;
   engine::Ref<engine::Object> _parent;
