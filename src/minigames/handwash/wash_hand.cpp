@@ -71,10 +71,10 @@ void WashHand::OnEnable() {
 }
 
 void WashHand::OnDisable() {
-  // Hidden with the tap running (the home left, a screen over it): the sink's loop must not
-  // keep sounding in whatever comes next.
-  if (_sinkSounding && AudioManager::Instance) AudioManager::Instance->StopCache();
-  _sinkSounding = false;
+  // Hidden with the tap running but not through the back button (the home left, a screen over
+  // it): the sink's loop must not keep sounding in whatever comes next, and the view is put
+  // back at rest as the back button would.
+  if (_sinkSounding) OnBackButton();
 }
 
 void WashHand::Show() {
