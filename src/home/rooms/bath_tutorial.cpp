@@ -3,16 +3,16 @@
 #include "home/character/character.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/room_links.h"
+#include "home/tutorial/tutorial.h"
 
 namespace Home::bath_tutorial {
 
 void PointFromMedicineToMouth() {
+  Tutorial* tutorial = Tutorial::Instance;
   FoodTable* table = room_links::Table();
   Character* cat = room_links::Cat();
-  if (!table || !cat) return;
-  // The overlay's hand joins here once the tutorial's overlay is in the game.
-  (void)table->MedicalPosition();
-  (void)cat->MouthPosition();
+  if (!tutorial || !table || !cat) return;
+  tutorial->ShowHand(table->MedicalPosition(), cat->MouthPosition());
 }
 
 }  // namespace Home::bath_tutorial
