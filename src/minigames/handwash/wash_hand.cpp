@@ -263,7 +263,9 @@ engine::Json WashHand::DumpWashHand() const {
     water = {{"scale", w->transform().LocalScale().x}, {"alpha", w->color.a}};
   auto pawY = [](const engine::Object* paw) { return paw ? engine::Json(paw->transform().Position().y) : engine::Json(); };
   auto dirt = [](const engine::Image* d) { return d ? engine::Json(d->color.a) : engine::Json(); };
+  const engine::Text* counter = coinText.Get();
   return {{"shown", gameObject().activeInHierarchy()},
+          {"coinShown", counter ? engine::Json(counter->text) : engine::Json()},
           {"useSoap", useSoap},
           {"useWash", useWash},
           {"canDuckSwim", canDuckSwim},
