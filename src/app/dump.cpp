@@ -5,6 +5,7 @@
 #include "framework/language/current_language.h"
 #include "framework/loading/loading_manager.h"
 #include "home/home_dump.h"
+#include "minigames/handwash/handwash_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
@@ -40,6 +41,7 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["cat"] = Home::DumpHomeCat();
   d["bath"] = Home::DumpBath();
   d["kitchen"] = Home::DumpKitchen();
+  d["washHand"] = Home::DumpWashHand();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -150,6 +150,8 @@ struct SinkHome : BathHome {
     button = &back.AddComponent<ButtonScaleAnimation>();
     view.SetActive(false);
     bath->washHand = view;
+    // The scene's own view was hooked when the room started; the stand-in's button is looked for anew.
+    bath->backSink = engine::Ref<ButtonScaleAnimation>();
     bath->Start();  // hooks the view's back button, as when the room starts
   }
   ButtonScaleAnimation* button = nullptr;
