@@ -9,6 +9,7 @@
 #include "core/core_components.h"
 #include "core/game_manager.h"
 #include "framework/framework_components.h"
+#include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
@@ -24,15 +25,20 @@ struct GameScene {
   engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
   GameManager* gm = nullptr;
 
-  // `registerScene` adds the scene's own component types to those every scene uses.
-  GameScene(const std::string& scene, void (*registerScene)(engine::ComponentRegistry&)) {
+  // `registerScene` adds the scene's own component types to those every scene uses. A first
+  // game (`firstGame`) keeps its tutorial pending and makes the `overlay` template (if any)
+  // before the scene, as the boot does.
+  GameScene(const std::string& scene, void (*registerScene)(engine::ComponentRegistry&), bool firstGame = false,
+            const std::string& overlay = "") {
     GameManager::ResetRunFlags();
     RegisterFrameworkComponents(eng.registry());
     RegisterCoreComponents(eng.registry());
     RegisterSharedComponents(eng.registry());
     RegisterServicesComponents(eng.registry());
     registerScene(eng.registry());
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([firstGame](GameManager& m) { m.isSkipTutorial = !firstGame; });
+    if (!overlay.empty())
+      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + overlay + ".json")) eng.world().Instantiate(*data);
     Step();
     EXPECT_TRUE(eng.world().LoadScene(scene));
     Step();

@@ -39,9 +39,12 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   d["room"] = Home::DumpRoom();
   d["cat"] = Home::DumpHomeCat();
-  d["bath"] = Home::DumpBath();
+  d["overlay"] = Home::DumpTutorial();
   d["kitchen"] = Home::DumpKitchen();
+  d["bath"] = Home::DumpBath();
   d["washHand"] = Home::DumpWashHand();
+  d["bed"] = Home::DumpBed();
+  d["profile"] = Home::DumpProfile();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

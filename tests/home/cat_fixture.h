@@ -111,6 +111,11 @@ struct CatHome {
   }
 
   std::string Anim() const { return cat->CurrentAnimation(); }
+  int MarksDrawn() const {
+    int n = 0;
+    for (int k = 1; k <= 10; ++k) n += cat->anim->skeleton()->GetAttachment("TURNON-d" + std::to_string(k)) != nullptr;
+    return n;
+  }
   engine::Vec2 CatAt() const { return cat->transform().Position().xy(); }
   bool BubbleShown() const { return cat->bubble && cat->bubble->IsShown(); }
   // Runs frames until the cat plays `name` or `seconds` have passed; whether it did.

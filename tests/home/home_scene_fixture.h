@@ -10,7 +10,11 @@
 struct HomeScene : GameScene {
   Home::HomeManager* home = nullptr;
 
-  HomeScene() : GameScene("Home", RegisterHomeComponents) { home = Home::HomeManager::Instance; }
+  // `withTutorial`: a first game, with the tutorial's overlay made before the home as at boot.
+  explicit HomeScene(bool withTutorial = false)
+      : GameScene("Home", RegisterHomeComponents, withTutorial, withTutorial ? "Tutorial" : "") {
+    home = Home::HomeManager::Instance;
+  }
   // The cat moves under the room it is in.
   bool CatActive() const {
     Home::Character* cat = home ? home->Character() : nullptr;

@@ -134,6 +134,10 @@ class Character : public engine::Component,
   void PlayBathRoomTutorial();
   void PlayPickTutorial();
   void PlaySleepTutorial();
+  // The saved mark asks for the tutorial.
+  static bool IsTutorialPending();
+  // Ends a tutorial whose overlay never came, as if it had been finished.
+  void AbandonTutorial();
 
   // Reads for the dump and tests.
   std::string CurrentAnimation() const;
@@ -149,6 +153,11 @@ class Character : public engine::Component,
  private:
   void LoadData();
   void EndLoading();
+  // The tutorial's hooks in the cat's own steps (the drop, the toilet and the bed).
+  void HideTutorialHand();
+  void PointAgainAfterDrop();
+  void SleepAfterToilet();
+  void PointAtLamp();
   // Plays on track 0; `then` runs when a once-animation completes (not if it is replaced).
   void Play(std::string_view name, bool loop, Callback<> then = nullptr);
   void Face(float newX, float referenceX);

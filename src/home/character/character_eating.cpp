@@ -4,7 +4,6 @@
 #include "framework/tween_extensions.h"
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
-#include "home/tutorial/tutorial.h"
 #include "platform/base/random.h"
 
 namespace Home {
@@ -19,10 +18,6 @@ constexpr float kChilliDelay = 2.0f;
 constexpr float kFullHappySoundDelay = 0.5f;
 constexpr float kGiggleDelay = 0.2f;
 constexpr int kTutorialMeal = 100;
-
-void HideTutorialHand() {
-  if (Tutorial* t = Tutorial::Instance) t->HideHand();
-}
 
 void Add(StateType type, float count) {
   if (GameManager* gm = Game()) gm->Addition(type, count);

@@ -6,7 +6,11 @@
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
+#include "core/game_state.h"
+#include "core/game_utils.h"
 #include "home/rooms/bath_room.h"
+#include "home/rooms/bed_room.h"
+#include "platform/base/log.h"
 #include "home/tutorial/tutorial.h"
 
 namespace Home {
@@ -22,6 +26,22 @@ constexpr float kFirstButton = 3;
 
 void ShowNextButton() {
   if (Tutorial* t = Tutorial::Instance) t->Show();
+}
+
+// The hand from a point over the cat to a point over the toilet, or over the bed outside the
+// bathroom: the two places the tutorial asks the cat to be carried.
+void PointFromCatToItem(engine::Vec2 cat) {
+  Tutorial* t = Tutorial::Instance;
+  if (!t) return;
+  HomeManager* home = Manager();
+  engine::Object* item = nullptr;
+  if (home && home->CurrentRoomType() == RoomType::Bathroom) {
+    if (BathRoom* bath = Bath()) item = bath->Toilet();
+  } else if (BedRoom* bed = Bed()) {
+    item = bed->BedTarget();
+  }
+  if (!item) return;
+  t->ShowHand(cat + kRaise, item->transform().Position().xy() + kRaise);
 }
 
 }  // namespace
@@ -40,7 +60,11 @@ void Character::PlayEatTutorial() {
     TweenExtensions::Float(kGreetingSound, [] { Sound(SoundType::HappyGreeting); });
     engine::Ref<Character> self(c);
     c.Play("greeting", false, engine::WhileAlive(self, [](Character& cat) { cat.Play("thought_bubble_hungry", true); }));
-    TweenExtensions::Float(kFirstButton, [] { ShowNextButton(); });
+    TweenExtensions::Float(kFirstButton, engine::WhileAlive(self, [](Character& cat) {
+      // The overlay is made from its template while the game loads; by now it is up, or missing.
+      if (Tutorial::Instance) Tutorial::Instance->Show();
+      else cat.AbandonTutorial();
+    }));
   });
 }
 
@@ -55,10 +79,8 @@ void Character::PlayPickTutorial() {
   // The lock stays: the cured cat waits to be carried to the toilet.
   if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Pick);
   Play("thought_bubble_toilet", true);
-  BathRoom* bath = Bath();
-  if (Tutorial* t = Tutorial::Instance; t && bath && bath->Toilet())
-    t->ShowHand(WorldPosition().xy() + kRaise, bath->Toilet()->transform().Position().xy() + kRaise);
-  if (bath) bath->ActiveMedicalBox(false);
+  PointFromCatToItem(WorldPosition().xy());
+  if (BathRoom* bath = Bath()) bath->DisableItem();
 }
 
 void Character::PlaySleepTutorial() {
@@ -66,6 +88,50 @@ void Character::PlaySleepTutorial() {
   if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Sleep);
   Play("thought_bubble_sleep", true);
   ShowNextButton();
+}
+
+bool Character::IsTutorialPending() { return GameState::HasCurrent() && GameUtils::IsTutorial(); }
+
+void Character::AbandonTutorial() {
+  // Nobody else would ever lift the tutorial's lock: the home plays as after the tutorial, and
+  // the mark is cleared so that the next start does not wipe what the player does now.
+  engine::Log::Warning("Character: the tutorial's screen is missing; the home runs without the tutorial");
+  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::None);
+  GameManager::IsAction = false;
+  if (HomeManager* home = Manager())
+    if (Home::Info* info = home->Info()) {
+      if (info->IsHide) info->Play();
+      info->SetChangeRoomUI(true);
+    }
+  if (GameManager* gm = Game()) gm->PlayHomeEvent();
+  ResetDefaultAnim();
+  StateContinue();
+}
+
+void Character::HideTutorialHand() {
+  if (Tutorial* t = Tutorial::Instance) t->HideHand();
+}
+
+void Character::PointAgainAfterDrop() {
+  // A drop beside the toilet or the bed: the lock returns and the hand shows the way again.
+  GameManager::IsAction = true;
+  HideTutorialHand();
+  PointFromCatToItem(WorldPosition().xy());
+}
+
+void Character::SleepAfterToilet() {
+  GameManager::IsAction = true;
+  StatePause();
+  PlaySleepTutorial();
+  ResetDirty();
+}
+
+void Character::PointAtLamp() {
+  Play("idle_tired", true);
+  GameManager::IsAction = true;
+  if (Tutorial* t = Tutorial::Instance)
+    if (BedRoom* bed = Bed()) t->ShowHand(bed->Position());
 }
 
 }  // namespace Home

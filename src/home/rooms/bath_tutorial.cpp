@@ -8,11 +8,10 @@
 namespace Home::bath_tutorial {
 
 void PointFromMedicineToMouth() {
-  Tutorial* tutorial = Tutorial::Instance;
   FoodTable* table = room_links::Table();
   Character* cat = room_links::Cat();
-  if (!tutorial || !table || !cat) return;
-  tutorial->ShowHand(table->MedicalPosition(), cat->MouthPosition());
+  if (!table || !cat) return;
+  if (Tutorial* t = Tutorial::Instance) t->ShowHand(table->MedicalPosition(), cat->MouthPosition());
 }
 
 }  // namespace Home::bath_tutorial

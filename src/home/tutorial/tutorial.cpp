@@ -8,6 +8,7 @@
 #include "core/game_utils.h"
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/object_tweens.h"
+#include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/rooms/bath_room.h"
@@ -83,6 +84,20 @@ void Tutorial::Awake() {
   SetActive(btnBedRoom, false);
   SetActive(btnLivingRoom, false);
   if (engine::Image* b = bg.Get()) b->gameObject().SetActive(false);
+  HookButton(btnKitchen, &Tutorial::ButtonKitchen);
+  HookButton(btnBathroom, &Tutorial::ButtonBath);
+  HookButton(btnBedRoom, &Tutorial::ButtonBed);
+  HookButton(btnLivingRoom, &Tutorial::ButtonLiving);
+}
+
+void Tutorial::HookButton(const engine::Ref<engine::Object>& btn, void (Tutorial::*press)()) {
+  engine::Object* o = btn.Get();
+  ButtonScaleAnimation* button = o ? o->GetComponent<ButtonScaleAnimation>() : nullptr;
+  if (!button) {
+    engine::Log::Warning("Tutorial: a highlighted room button cannot be pressed (no ButtonScaleAnimation)");
+    return;
+  }
+  _clicks.push_back(button->OnClick().Listen(engine::WhileAlive(engine::Ref<Tutorial>(*this), [press](Tutorial& t) { (t.*press)(); })));
 }
 
 void Tutorial::Start() {}
@@ -193,6 +208,11 @@ engine::Vec2 Tutorial::HandPosition() const {
 bool Tutorial::IsBgShown() const {
   engine::Image* b = bg.Get();
   return b && b->gameObject().activeSelf();
+}
+
+bool Tutorial::IsMoneyShown() const {
+  engine::Object* t = top.Get();
+  return t && t->activeSelf();
 }
 
 std::string Tutorial::ShownButton() const {

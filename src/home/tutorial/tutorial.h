@@ -5,8 +5,10 @@
 // pending, survives the load of the home scene and destroys itself when the player comes back
 // to the living room at the end.
 #include <string>
+#include <vector>
 
 #include "framework/callback.h"
+#include "framework/event.h"
 #include "framework/loading/i_asset_object.h"
 #include "framework/singleton.h"
 #include "platform/base/math.h"
@@ -81,12 +83,14 @@ class Tutorial : public SingletonLate<Tutorial>, public IAssetObject {
   // The highlighted button now shown: "kitchen", "bath", "bed", "living" or "".
   std::string ShownButton() const;
   int ShownCoins() const { return _shownCoins; }
+  bool IsMoneyShown() const;
 
  private:
   void HideBg(engine::Object* btn);
   void SlideTop(bool in);
   void WriteMoney();
   void Finish();
+  void HookButton(const engine::Ref<engine::Object>& btn, void (Tutorial::*press)());
 
   int _step = 0;
   engine::TweenHandle _tween;
@@ -96,6 +100,7 @@ class Tutorial : public SingletonLate<Tutorial>, public IAssetObject {
   bool _isFading = false;
   engine::Vec2 _topShown;
   int _shownCoins = 0;
+  std::vector<Event<>::Subscription> _clicks;
 };
 
 }  // namespace Home
