@@ -8,6 +8,7 @@
 #include "core/game_utils.h"
 #include "core/need_math.h"
 #include "framework/audio/audio_manager.h"
+#include "sounds_seen.h"
 #include "framework/audio/audio_source_pool.h"
 #include "home_scene_fixture.h"
 #include "home/rooms/bath_room.h"
@@ -22,9 +23,10 @@ struct BathHome : HomeScene {
 
   BathHome() {
     // The home has no sounds of its own: the loading scene brings them; they outlive the load.
-    if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/AudioManager.json"))
-      eng.world().Instantiate(*data);
-    Step();
+    for (const char* prefab : {"AudioManager", "AnalyticsManager"})
+      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json"))
+        eng.world().Instantiate(*data);
+    Run(0.1f);
     gm->SetIsPee(false);
     gm->SetIsSick(false);
     home->SwitchRoom(Home::RoomType::Bathroom);
@@ -87,6 +89,14 @@ struct BathHome : HomeScene {
     Run(seconds);
     Release(At(kShower));
   }
+  // How many times `type` started since the last ClearSounds.
+  int Sounds(SoundType type) const { return _sounds.Count(type); }
+  void ClearSounds() { _sounds.Clear(); }
+  bool EventLogged(const std::string& name) {
+    for (const auto& e : eng.analytics().RecentEvents())
+      if (e.value("name", "") == name) return true;
+    return false;
+  }
   bool CachePlaying() const {
     AudioSourcePool* cache = AudioManager::Instance ? AudioManager::Instance->soundSourceCache.Get() : nullptr;
     return cache && cache->IsPlaying();
@@ -103,6 +113,7 @@ struct BathHome : HomeScene {
 
  private:
   engine::Vec2 _finger;
+  SoundsSeen _sounds;
 };
 
 }  // namespace bath_test

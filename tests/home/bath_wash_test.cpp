@@ -183,3 +183,21 @@ TEST(BathWash, TheSoapIsOnlyTakenInTheBathAndNeverUnderTheLock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BathWash, LettingGoOfTheShowerAlwaysStopsTheWaterEvenUnderTheLock) {
+  BathHome g;
+  g.Press(g.At(BathHome::kShower));
+  ASSERT_TRUE(g.Active(BathHome::kWater));
+  ASSERT_TRUE(g.CachePlaying());
+  GameManager::IsAction = true;  // something began meanwhile (a level-up, the cat's reaction)
+  g.Release(g.At(BathHome::kShower));
+  EXPECT_FALSE(g.Active(BathHome::kWater));
+  EXPECT_FALSE(g.CachePlaying());
+  g.Press(g.At(BathHome::kShower));
+  EXPECT_FALSE(g.Active(BathHome::kWater)) << "but no water is turned on under it";
+  GameManager::IsAction = false;
+}
+
+}  // namespace

@@ -71,10 +71,10 @@ void WashHand::OnEnable() {
 }
 
 void WashHand::OnDisable() {
-  // Hidden with the tap running (the home left, a screen over it): the sink's loop must not
-  // keep sounding in whatever comes next.
-  if (_sinkSounding && AudioManager::Instance) AudioManager::Instance->StopCache();
-  _sinkSounding = false;
+  // Hidden with the tap running but not through the back button (the home left, a screen over
+  // it): the sink's loop must not keep sounding in whatever comes next, and the view is put
+  // back at rest as the back button would.
+  if (_sinkSounding) OnBackButton();
 }
 
 void WashHand::Show() {
@@ -263,7 +263,9 @@ engine::Json WashHand::DumpWashHand() const {
     water = {{"scale", w->transform().LocalScale().x}, {"alpha", w->color.a}};
   auto pawY = [](const engine::Object* paw) { return paw ? engine::Json(paw->transform().Position().y) : engine::Json(); };
   auto dirt = [](const engine::Image* d) { return d ? engine::Json(d->color.a) : engine::Json(); };
+  const engine::Text* counter = coinText.Get();
   return {{"shown", gameObject().activeInHierarchy()},
+          {"coinShown", counter ? engine::Json(counter->text) : engine::Json()},
           {"useSoap", useSoap},
           {"useWash", useWash},
           {"canDuckSwim", canDuckSwim},

@@ -40,6 +40,8 @@ class WashHand : public engine::Component {
   static constexpr float kDirtFadeSeconds = 0.5f;
   static constexpr float kSparkleSeconds = 2.0f;
   static constexpr float kCoinGrow = 0.1f;
+  static constexpr float kTapOnDegrees = -45.0f;  // the handle turned an eighth while the water runs
+  static constexpr float kTapTurnSeconds = 0.25f;
 
   // Editor fields. Child 0 of each paw is the point that must come under the water.
   engine::Ref<engine::Object> leftHand;
@@ -135,6 +137,7 @@ class WashHand : public engine::Component {
   void WaterOn();
   void WaterOff();
   void KillWaterTweens();
+  void TurnTap(float degrees, float seconds);
   void KillDuckTweens();
   void DuckToRest();
   void Swim();
@@ -154,6 +157,7 @@ class WashHand : public engine::Component {
   engine::TweenHandle _leftDirt;
   engine::TweenHandle _rightDirt;
   engine::TweenHandle _pawSquash;
+  engine::TweenHandle _tapTurn;
   Event<>::Subscription _tapClick;
   Event<>::Subscription _backClick;
 };

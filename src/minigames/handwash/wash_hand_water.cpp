@@ -5,6 +5,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "framework/object_tweens.h"
+#include "framework/widgets/button_scale_animation.h"
 #include "minigames/handwash/paw_pose.h"
 #include "minigames/handwash/wash_hand.h"
 #include "platform/base/random.h"
@@ -63,8 +64,17 @@ void WashHand::OnHandDrag(bool isLeft, engine::Vec2 finger) {
 
 void WashHand::ButtonWash() {
   useWash = !useWash;
+  TurnTap(useWash ? kTapOnDegrees : 0, kTapTurnSeconds);
   if (useWash) WaterOn();
   else WaterOff();
+}
+
+void WashHand::TurnTap(float degrees, float seconds) {
+  _tapTurn.Kill();
+  ButtonScaleAnimation* tap = tapButton.Get();
+  if (!tap) return;
+  if (seconds <= 0) tap->transform().SetLocalRotation(degrees);
+  else _tapTurn = TweenLocalRotation(tap->gameObject(), degrees, seconds);
 }
 
 void WashHand::WaterOn() {
@@ -173,6 +183,7 @@ void WashHand::OnBackButton() {
   _sinkSounding = false;
   DuckToRest();
   PawsToRest();
+  TurnTap(0, 0);
   if (engine::Object* fall = particle.Get()) fall->SetActive(false);
   if (engine::Image* basin = water.Get()) {
     basin->transform().SetLocalScale({0, 0, 1});

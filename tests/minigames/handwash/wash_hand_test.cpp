@@ -1,7 +1,11 @@
 // The sink: soaping the paws, the running water washing only soaped paws, the day's coin paid
 // once, the duck in the basin, and the way back to the bathroom.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_source_pool.h"
 #include "minigames/handwash/bubble_pool.h"
 #include "minigames/handwash/wash_hand_fixture.h"
 
@@ -318,10 +322,14 @@ TEST(WashHandScene, TheBackButtonAndTheTapAnswerTheirClicks) {
   s.Release(tap);
   EXPECT_TRUE(s.view->useWash);
   EXPECT_TRUE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
+  s.Run(0.3f);
+  EXPECT_NEAR(s.Find("Canvas/WashHand/Tap")->transform().LocalRotation(), Home::WashHand::kTapOnDegrees, 1e-3)
+      << "the handle shows the water is on";
   engine::Vec2 back = s.WorldOf(*s.Find("Canvas/WashHand/ButtonBack"));
   s.Press(back);
   s.Release(back);
   EXPECT_FALSE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
+  EXPECT_NEAR(s.Find("Canvas/WashHand/Tap")->transform().LocalRotation(), 0, 1e-3);
 }
 
 TEST(WashHandScene, ThePawsTakeTheirPressesAndDrags) {
@@ -333,6 +341,66 @@ TEST(WashHandScene, ThePawsTakeTheirPressesAndDrags) {
   for (int i = 1; i <= 10; ++i) s.Move({grip.x, grip.y - 0.3f * float(i)});
   s.Release({grip.x, grip.y - 3});
   EXPECT_NEAR(paw.transform().Position().y, rest - 3, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's audio manager from its template, beside the sink.
+AudioManager& WithSound(WashScene& s) {
+  auto data = engine::LoadJsonFile(s.eng.settings().assetDir + "/prefabs/AudioManager.json");
+  EXPECT_TRUE(data);
+  s.eng.world().Instantiate(data ? *data : engine::Json::object());
+  s.Step();
+  EXPECT_NE(AudioManager::Instance, nullptr);
+  return *AudioManager::Instance;
+}
+
+bool Started(const AudioManager& audio, SoundType type) {
+  const auto& started = audio.SoundsStarted();
+  return std::find(started.begin(), started.end(), type) != started.end();
+}
+
+TEST(WashHandSound, TheTapStartsAndStopsTheSinkLoop) {
+  WashScene s;
+  AudioManager& audio = WithSound(s);
+  s.view->ButtonWash();
+  EXPECT_TRUE(Started(audio, SoundType::FaucetOn));
+  EXPECT_TRUE(audio.soundSourceCache->IsPlaying());
+  s.view->ButtonWash();
+  EXPECT_TRUE(Started(audio, SoundType::FaucetOff));
+  s.Run(1);
+  EXPECT_FALSE(audio.soundSourceCache->IsPlaying());
+}
+
+TEST(WashHandSound, AViewHiddenWithTheWaterRunningStopsItAndIsAtRestWhenShownAgain) {
+  WashScene s;
+  AudioManager& audio = WithSound(s);
+  s.view->ButtonWash();
+  s.Run(2.1f);
+  DropDuckInWater(s);
+  ASSERT_TRUE(s.view->DuckSwimming());
+  s.view->gameObject().SetActive(false);
+  s.Run(1);
+  EXPECT_FALSE(audio.soundSourceCache->IsPlaying()) << "the sink's loop must not sound on elsewhere";
+  EXPECT_FALSE(s.view->DuckSwimming());
+  s.view->gameObject().SetActive(true);
+  s.Step();
+  EXPECT_FALSE(s.view->useWash);
+  EXPECT_FALSE(s.Find("Canvas/WashHand/WaterFall")->activeSelf()) << "no water runs with the tap shown off";
+  EXPECT_FLOAT_EQ(s.view->water->color.a, 0);
+}
+
+TEST(WashHandSound, TouchesOnThePawsTheSoapAndTheDuckAreAnsweredInTheirFrame) {
+  WashScene s;
+  AudioManager& audio = WithSound(s);
+  s.Press(s.OnPaw(true));
+  EXPECT_TRUE(Started(audio, SoundType::Touch));
+  EXPECT_LT(s.Paw(true).transform().LocalScale().x, 1) << "and squashed";
+  s.Release(s.OnPaw(true));
+  s.Press(s.WorldOf(*s.Find("Canvas/WashHand/Soap")));
+  EXPECT_EQ(s.view->iconSoap->sprite, s.view->soapHeld);
 }
 
 }  // namespace
