@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_utils.h"
+#include "framework/language/language_manager.h"
+#include "framework/saved_setting.h"
 #include "home/profile.h"
 #include "home_scene_fixture.h"
 #include "platform/scene/ui/image.h"
@@ -124,9 +126,17 @@ TEST(ProfilePanel, TheProfileCardShowsTheNextRewardOrTheTopLevel) {
   }
 }
 
-TEST(ProfilePanel, TheLevelReachedSentenceInBothLanguages) {
-  EXPECT_EQ(Home::Profile::LevelReachedSentence(4, false), "You have reached <color=yellow>Level 4</color>");
-  EXPECT_EQ(Home::Profile::LevelReachedSentence(4, true), "Bạn đã đạt được <color=yellow>Cấp độ 4</color>");
+TEST(ProfilePanel, TheLevelReachedCardSpeaksThePlayersLanguage) {
+  HomeScene s;
+  // The saved choice 2 is Vietnamese.
+  saved_setting::SetInt(LanguageManager::KEY_LANGUAGE, 2);
+  Home::Profile& p = *s.home->Profile();
+  GameUtils::SetLevel(2);
+  GameUtils::SetExp(float(Levels(s).levels[2].exp) - 1);
+  p.CollectExp(1);
+  s.Run(Home::Profile::kFadeTime + Home::Profile::kFirstFill + 0.3f);
+  ASSERT_EQ(p.Face(), "complete");
+  EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoComplete/Plate/Sentence"), "Bạn đã đạt được <color=yellow>Cấp độ 4</color>");
 }
 
 TEST(ProfilePanel, ContinueOnTheProfileCardInTheTutorialsMealStepMakesTheCatHungryAgain) {
