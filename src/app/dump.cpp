@@ -5,6 +5,7 @@
 #include "framework/language/current_language.h"
 #include "framework/loading/loading_manager.h"
 #include "home/home_dump.h"
+#include "minigames/handwash/handwash_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
@@ -38,6 +39,12 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
   d["room"] = Home::DumpRoom();
   d["cat"] = Home::DumpHomeCat();
+  d["overlay"] = Home::DumpTutorial();
+  d["kitchen"] = Home::DumpKitchen();
+  d["bath"] = Home::DumpBath();
+  d["washHand"] = Home::DumpWashHand();
+  d["bed"] = Home::DumpBed();
+  d["profile"] = Home::DumpProfile();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -5,6 +5,7 @@
 #include "framework/framework_components.h"
 #include "services/services_components.h"
 #include "home/home_components.h"
+#include "minigames/handwash/handwash_components.h"
 #include "shared/shared_components.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);
   RegisterHomeComponents(registry);
+  RegisterHandwashComponents(registry);
 }
 
 }  // namespace app

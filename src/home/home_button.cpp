@@ -2,6 +2,8 @@
 
 #include "framework/widgets/button_scale_animation.h"
 #include "home/home_manager.h"
+#include "home/profile.h"
+#include "home/rooms/bed_room.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
@@ -11,7 +13,8 @@ namespace Home {
 
 void HomeButton::Fields(engine::FieldVisitor& v) {
   v.Field("action", action,
-          {"Next", "Previous", "Play", "Console", "World", "Shop", "ShopFridge", "Fashion", "Setting", "Profile", "Room", "Bank"});
+          {"Next", "Previous", "Play", "Console", "World", "Shop", "ShopFridge", "Fashion", "Setting", "Profile", "Room", "Bank",
+           "Bed", "Light", "ContinueProfile", "ContinueReward", "GoToMiniGame"});
   v.Field("room", room, {"Living", "Kitchen", "Bathroom", "Bedroom"});
 }
 
@@ -43,6 +46,21 @@ void HomeButton::Press() const {
     case Action::Bank:
       if (Money* money = Money::Instance; money && money->openBankPanel) money->ButtonBank();
       else engine::Log::Info("Home: the bank is not in the game yet; press refused");
+      break;
+    case Action::Bed:
+      if (Home::BedRoom* bed = home->BedRoom()) bed->ButtonBed();
+      break;
+    case Action::Light:
+      if (Home::BedRoom* bed = home->BedRoom()) bed->ButtonLight();
+      break;
+    case Action::ContinueProfile:
+      if (Home::Profile* p = home->Profile()) p->ButtonContinueProfile();
+      break;
+    case Action::ContinueReward:
+      if (Home::Profile* p = home->Profile()) p->ButtonContinueReward();
+      break;
+    case Action::GoToMiniGame:
+      if (Home::Profile* p = home->Profile()) p->ButtonGoToMiniGame();
       break;
   }
 }

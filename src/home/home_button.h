@@ -1,5 +1,5 @@
 #pragma once
-// A button of the home display or of a room: which HomeManager handler its press calls. It sits
+// A button of the home display, of a room or of the level panel: which handler its press calls. It sits
 // beside a ButtonScaleAnimation, which answers the press at once with a squash and a click.
 #include <cstdint>
 
@@ -13,7 +13,9 @@ class HomeButton : public engine::Component {
  public:
   enum class Action : std::int32_t {
     Next = 0, Previous = 1, Play = 2, Console = 3, World = 4, Shop = 5, ShopFridge = 6,
-    Fashion = 7, Setting = 8, Profile = 9, Room = 10, Bank = 11
+    Fashion = 7, Setting = 8, Profile = 9, Room = 10, Bank = 11,
+    // The bedroom's bed and lamp, and the level panel's buttons.
+    Bed = 12, Light = 13, ContinueProfile = 14, ContinueReward = 15, GoToMiniGame = 16
   };
 
   Action action = Action::Play;

@@ -10,10 +10,13 @@
 #include "home/marketing.h"
 #include "home/pointer.h"
 #include "home/profile.h"
+#include "home/rooms/bath_button.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/bed_room.h"
 #include "home/rooms/food_table.h"
+#include "home/rooms/item_food.h"
 #include "home/rooms/kitchen.h"
+#include "home/tutorial/tutorial.h"
 #include "home/ui/animation_frame.h"
 #include "home/ui/state_ui.h"
 #include "home/ui/stats.h"
@@ -35,7 +38,10 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::Bubble>("Bubble");
   registry.Register<Home::Kitchen>("Kitchen");
   registry.Register<Home::BathRoom>("BathRoom");
+  registry.Register<Home::BathControl>("BathControl");
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
+  registry.Register<Home::ItemFood>("ItemFood");
   registry.Register<Home::BoneFollower>("BoneFollower");
+  registry.Register<Home::Tutorial>("Tutorial");
 }

@@ -5,54 +5,82 @@
 #include "core/game_manager.h"
 #include "core/game_utils.h"
 #include "core/level_rule.h"
-#include "framework/audio/audio_manager.h"
+#include "home/tutorial/tutorial.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 
 namespace Home {
 
 namespace {
-// The saved level as an index of the table; a value outside it is shown as the nearest level.
-int ValidLevel(const ::DataLevel& table) {
-  const int saved = GameUtils::Level();
-  const int last = int(table.levels.size()) - 1;
-  return std::clamp(saved, 0, std::max(last, 0));
+const ::DataLevel* Table() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->HasLevelTable() || gm->DataLevel().levels.empty()) return nullptr;
+  return &gm->DataLevel();
 }
 }  // namespace
 
 void Profile::Fields(engine::FieldVisitor& v) {
   v.Field("fill", fill);
   v.Field("levelText", levelText);
+  v.Field("panel", panel);
+  v.Field("bg", bg);
+  v.Field("info", info);
+  v.Field("levelUp", levelUp);
+  v.Field("infoComplete", infoComplete);
+  v.Field("infoNext", infoNext);
+  v.Field("infoCompleteOpenMiniGame", infoCompleteOpenMiniGame);
+  v.Field("infoNextOpenMiniGame", infoNextOpenMiniGame);
+  v.Field("levelInfoCompleteText", levelInfoCompleteText);
+  v.Field("rewardInfoCompleteText", rewardInfoCompleteText);
+  v.Field("continueInfoNext", continueInfoNext);
+  v.Field("completeInfoNext", completeInfoNext);
+  v.Field("rewardInfoNextText", rewardInfoNextText);
+  v.Field("levelLevelUpText", levelLevelUpText);
+  v.Field("levelLevelUpFill", levelLevelUpFill);
+}
+
+int Profile::Level() const {
+  const ::DataLevel* table = Table();
+  if (!table) return -1;
+  // A saved value outside the table is shown as the nearest level.
+  return std::clamp(GameUtils::Level(), 0, int(table->levels.size()) - 1);
+}
+
+int Profile::RewardOf(int level) const {
+  const ::DataLevel* table = Table();
+  if (!table || level < 0 || std::size_t(level) >= table->levels.size()) return 0;
+  return table->levels[std::size_t(level)].reward;
+}
+
+bool Profile::IsLastLevel(int level) const {
+  const ::DataLevel* table = Table();
+  return !table || level >= int(table->levels.size()) - 1;
 }
 
 void Profile::Draw(int level, float exp) {
-  GameManager* gm = GameManager::Instance;
-  if (!gm) return;
-  const auto& levels = gm->DataLevel().levels;
-  if (levels.empty()) return;
-  const int need = levels[std::size_t(level)].exp;
+  const ::DataLevel* table = Table();
+  if (!table) return;
+  const int need = table->levels[std::size_t(level)].exp;
   if (engine::Image* image = fill.Get()) image->fillAmount = need > 0 ? std::clamp(exp / float(need), 0.0f, 1.0f) : 1.0f;
   if (engine::Text* text = levelText.Get()) text->text = std::to_string(level + 1);
 }
 
 void Profile::ShowExp() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->HasLevelTable() || gm->DataLevel().levels.empty()) {
+  if (!Table()) {
     engine::Log::Warning("Profile: no level table; the experience bar stays as drawn");
     return;
   }
-  Draw(ValidLevel(gm->DataLevel()), GameUtils::Exp());
+  Draw(Level(), GameUtils::Exp());
 }
 
 void Profile::CollectExp(float value) {
-  GameManager* gm = GameManager::Instance;
   // A broken table must not overwrite the saved level: the experience is not recorded.
-  if (!gm || !gm->HasLevelTable() || gm->DataLevel().levels.empty()) return;
-  const ::DataLevel& table = gm->DataLevel();
-  const int level = ValidLevel(table);
-  const LevelRuleResult r = ApplyLevelRule(table, level, GameUtils::Exp(), value);
+  const ::DataLevel* table = Table();
+  if (!table) return;
+  const LevelRuleResult r = ApplyLevelRule(*table, Level(), GameUtils::Exp(), value);
   if (r.levelUp) {
     GameUtils::SetLevel(r.level);
     GameUtils::SetExp(r.exp);
@@ -64,25 +92,11 @@ void Profile::CollectExp(float value) {
   Draw(r.level, r.exp);
   if (!r.levelUp) return;
   ShowLevelUp();
-  if (gm->TutorialType() != GameManager::Tutorial::None) ShowTutorialMoney();
+  if (GameManager::InTutorial()) ShowTutorialMoney();
 }
 
 void Profile::ShowTutorialMoney() {
-  // The tutorial's own money bar slides in here once the tutorial screen is in the game.
-  engine::Log::Info("Profile: the tutorial's money bar is not built yet");
-}
-
-void Profile::ShowProfile() {
-  engine::Log::Info("Profile: the profile card is not built yet; the badge press only logs");
-}
-
-void Profile::ShowLevelUp() {
-  ++_levelUps;
-  if (AudioManager* audio = AudioManager::Instance) audio->Play(SoundType::LevelUp);
-  // The level-up window and its reward card come with the profile panel; until then the
-  // level is saved and drawn, and the reward waits in the saved coins.
-  engine::Log::Info("Profile: level " + std::to_string(GameUtils::Level() + 1) +
-                    " reached; the level-up window is not built yet");
+  if (Tutorial* t = Tutorial::Instance) t->ShowMoney();
 }
 
 }  // namespace Home

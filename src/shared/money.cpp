@@ -76,9 +76,17 @@ void Money::ButtonBank() {
 
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight) {
   Currency::Add(type, amount);
+  CountUp(type, amount, origin, icons, flight);
+}
+
+void Money::CountUp(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight,
+                    Callback<> complete) {
   int balance = Currency::Balance(type);
   Money* bar = Money::Instance;
-  if (!bar || !flight || icons <= 0) return;  // the bar already shows the new balance
+  if (!bar || !flight || icons <= 0) {  // the bar already shows the balance
+    Invoke(complete);
+    return;
+  }
   // The label holds the old balance until the icons bring the reward in.
   bar->Show(type, balance - amount);
   engine::Vec2 target = type == LockedType::Gem ? bar->GemPosition() : bar->CoinPosition();
@@ -92,11 +100,12 @@ void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, 
            *shown += perIcon;
            m.Show(type, *shown);
          }),
-         engine::WhileAlive(counting, [type, shown, balance](Money& m) {
+         [counting, type, shown, balance, complete = std::move(complete)] {
            // The count ends on the new balance even when the reward does not split evenly.
            *shown = balance;
-           m.Show(type, *shown);
-         }));
+           if (Money* m = counting.Get()) m->Show(type, *shown);
+           Invoke(complete);
+         });
 }
 
 Money::Flight Money::EffectFlight() {

@@ -51,6 +51,11 @@ class Money : public Singleton<Money> {
   // The same through the run-wide reward effects; the reward shows at once where they are
   // absent (a scene opened on its own).
   static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons);
+  // Counts an amount already in the balance up on the bar: the label drops back by `amount`
+  // and climbs as the icons land, ending on the balance. `complete` runs after the last icon,
+  // or at once when there is no bar or no flight.
+  static void CountUp(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight,
+                      Callback<> complete = nullptr);
   // The flight of the run-wide reward effects; none while they do not exist.
   static Flight EffectFlight();
 

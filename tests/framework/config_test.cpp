@@ -46,7 +46,8 @@ struct Boot {
 }  // namespace
 
 TEST(GameConfig, TheBootLoadsTheTutorialScreenOnlyWhileTheTutorialIsUnfinished) {
-  GameConfig::IsFirst = false;
+  // Left set by an earlier game in this process (a restart): a new boot has its own chance.
+  GameConfig::IsFirst = true;
   {
     Boot finished(0);
     finished.f.Frame();

@@ -14,11 +14,6 @@ using Home::Character;
 
 namespace {
 
-int MarksDrawn(CatHome& g) {
-  int n = 0;
-  for (int k = 1; k <= 10; ++k) n += g.cat->anim->skeleton()->GetAttachment("TURNON-d" + std::to_string(k)) != nullptr;
-  return n;
-}
 
 // Whether every attachment of the data's skin `name` is in the cat's combined skin.
 bool Wears(CatHome& g, const std::string& name) {
@@ -45,12 +40,12 @@ TEST(CatDirt, MarksAreDrawnBelowSeventyAndKeptWhileTheCatIsCleaner) {
   CatHome g;
   g.cat->SetDirty(0.65f);
   ASSERT_EQ(g.cat->DirtyIds().size(), 4u);
-  EXPECT_EQ(MarksDrawn(g), 4);
+  EXPECT_EQ(g.MarksDrawn(), 4);
   for (int k : g.cat->DirtyIds())
     EXPECT_NE(g.cat->anim->skeleton()->GetAttachment("TURNON-d" + std::to_string(k)), nullptr) << k;
   auto ids = g.cat->DirtyIds();
   g.cat->SetDirty(0.75f);
-  EXPECT_EQ(MarksDrawn(g), 0) << "clean enough: none drawn";
+  EXPECT_EQ(g.MarksDrawn(), 0) << "clean enough: none drawn";
   EXPECT_EQ(g.cat->DirtyIds(), ids) << "but none taken off";
   g.cat->SetDirty(0.3f);
   EXPECT_EQ(g.cat->DirtyIds().size(), 7u);
@@ -96,7 +91,7 @@ TEST(CatSkin, ClothesTheSkeletonLacksAreLeftOffAndTheMarksComeBack) {
   CatHome g;
   g.SetNeed(StateType::Dirty, 0.3f);
   g.cat->SetDirty(0.3f);
-  ASSERT_EQ(MarksDrawn(g), 7);
+  ASSERT_EQ(g.MarksDrawn(), 7);
   g.gm->FashionUsing("Hat", "Crown");
   g.gm->FashionUsing("Glasses", "Sparkly");  // no such skin in the skeleton
   g.cat->SetSkin();
@@ -104,13 +99,13 @@ TEST(CatSkin, ClothesTheSkeletonLacksAreLeftOffAndTheMarksComeBack) {
   EXPECT_TRUE(Wears(g, "Body/Body"));
   EXPECT_TRUE(Wears(g, "Hat/Crown"));
   EXPECT_TRUE(g.Logged("Glasses/Sparkly"));
-  EXPECT_EQ(MarksDrawn(g), 7) << "redrawn after the slots were reset";
+  EXPECT_EQ(g.MarksDrawn(), 7) << "redrawn after the slots were reset";
   g.cat->SetSkinInBath();
   EXPECT_TRUE(Wears(g, "Ao_Nhatam/Bath"));
-  EXPECT_EQ(MarksDrawn(g), 7);
+  EXPECT_EQ(g.MarksDrawn(), 7);
   g.gm->SetTutorialType(GameManager::Tutorial::Eat);
   g.cat->SetSkin();
-  EXPECT_EQ(MarksDrawn(g), 0) << "no marks during the tutorial";
+  EXPECT_EQ(g.MarksDrawn(), 0) << "no marks during the tutorial";
 }
 
 TEST(CatEvents, EachAnimationEventPlaysItsSound) {

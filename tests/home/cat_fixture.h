@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/need_math.h"
 #include "framework/audio/audio_manager.h"
+#include "sounds_seen.h"
 #include "framework/framework_components.h"
 #include "home/character/bubble.h"
 #include "services/services_components.h"
@@ -110,6 +111,11 @@ struct CatHome {
   }
 
   std::string Anim() const { return cat->CurrentAnimation(); }
+  int MarksDrawn() const {
+    int n = 0;
+    for (int k = 1; k <= 10; ++k) n += cat->anim->skeleton()->GetAttachment("TURNON-d" + std::to_string(k)) != nullptr;
+    return n;
+  }
   engine::Vec2 CatAt() const { return cat->transform().Position().xy(); }
   bool BubbleShown() const { return cat->bubble && cat->bubble->IsShown(); }
   // Runs frames until the cat plays `name` or `seconds` have passed; whether it did.
@@ -121,14 +127,8 @@ struct CatHome {
     return Anim() == name;
   }
   // How many times `type` started since the last ClearSounds.
-  int Sounds(SoundType type) const {
-    int n = 0;
-    if (!AudioManager::Instance) return 0;
-    const auto& started = AudioManager::Instance->SoundsStarted();
-    for (std::size_t i = _soundsSeen; i < started.size(); ++i) n += started[i] == type;
-    return n;
-  }
-  void ClearSounds() { _soundsSeen = AudioManager::Instance ? AudioManager::Instance->SoundsStarted().size() : 0; }
+  int Sounds(SoundType type) const { return _sounds.Count(type); }
+  void ClearSounds() { _sounds.Clear(); }
   bool Logged(const std::string& part) {
     for (const auto& e : eng.log().Entries())
       if (e.message.find(part) != std::string::npos) return true;
@@ -142,7 +142,7 @@ struct CatHome {
   }
 
  private:
-  std::size_t _soundsSeen = 0;
+  SoundsSeen _sounds;
 };
 
 }  // namespace home_test

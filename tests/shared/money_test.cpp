@@ -146,6 +146,27 @@ TEST_F(CurrencyTest, LeavingTheSceneMidFlightLosesOnlyTheAnimation) {
   EXPECT_EQ(GameUtils::Gem(), 11);
 }
 
+TEST_F(CurrencyTest, CountUpShowsAnAmountAlreadySavedArrivingWithoutPayingItAgain) {
+  GameUtils::SetCoin(150);
+  ManualFlight flight;
+  int done = 0;
+  Money::CountUp(LockedType::Coin, 50, {0, 0}, 5, flight.fn(), [&] { ++done; });
+  EXPECT_EQ(GameUtils::Coin(), 150) << "nothing added";
+  EXPECT_EQ(coinText->text, "100");
+  flight.step();
+  EXPECT_EQ(coinText->text, "110");
+  EXPECT_EQ(done, 0) << "not before the last coin";
+  for (int i = 0; i < 4; ++i) flight.step();
+  flight.complete();
+  EXPECT_EQ(coinText->text, "150");
+  EXPECT_EQ(done, 1);
+
+  // Without a flight the label is already right and the completion runs at once.
+  Money::CountUp(LockedType::Coin, 50, {0, 0}, 5, nullptr, [&] { ++done; });
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(coinText->text, "150");
+}
+
 TEST_F(CurrencyTest, WithoutAnEffectTheRewardShowsAtOnce) {
   GameUtils::SetCoin(10);
   Money::PayOut(LockedType::Coin, 5, {0, 0}, 5, nullptr);

@@ -33,6 +33,9 @@ float GameConfig::RatioScaleScreen() {
 
 void GameConfig::Start() {
   gameObject().world().MarkPersistent(gameObject());
+  // A run starts with its app-open chance unused, also when a game is started again in the
+  // same process (a restart in the driver, a test).
+  IsFirst = false;
   float ratio = RatioScaleScreen();
   engine::Vec2 size = ScreenSize();
   char line[96];

@@ -76,8 +76,7 @@ void Character::LoadData() {
     b->offset = {b->offset.x, b->size.y * 0.5f};
   }
   ResetDefaultAnim();
-  // A pending tutorial starts its Eat step here once the tutorial is in the game; until then
-  // a pending tutorial leaves the cat as any other.
+  if (IsTutorialPending()) PlayEatTutorial();
   if (anim && anim->state()) {
     anim->state()->onEvent = engine::WhileAlive(engine::Ref<Character>(*this),
                                                 [](Character& c, engine::TrackEntry&, const engine::EventData& e) {

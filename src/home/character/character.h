@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/food.h"
 #include "framework/callback.h"
 #include "home/character/dirty.h"
 #include "platform/base/json.h"
@@ -101,6 +102,10 @@ class Character : public engine::Component,
   void Relax();
   void Mouth(bool open);
   void Taste(bool active);
+  // Eating.
+  void Eating(FoodType type, int ability);
+  void EatDefault(std::string_view animationName);
+  void EatChilli(std::string_view animationName);
   void Sleeping(bool isSleeping);
   void ActiveStarFx();
 
@@ -124,6 +129,16 @@ class Character : public engine::Component,
   void SetStart(Callback<> start) { _start = std::move(start); }
   void SetOnBack(Callback<> onBack) { _onBack = std::move(onBack); }
 
+  // The tutorial.
+  void PlayEatTutorial();
+  void PlayBathRoomTutorial();
+  void PlayPickTutorial();
+  void PlaySleepTutorial();
+  // The saved mark asks for the tutorial.
+  static bool IsTutorialPending();
+  // Ends a tutorial whose overlay never came, as if it had been finished.
+  void AbandonTutorial();
+
   // Reads for the dump and tests.
   std::string CurrentAnimation() const;
   const std::string& AnimName() const { return _animName; }
@@ -138,6 +153,11 @@ class Character : public engine::Component,
  private:
   void LoadData();
   void EndLoading();
+  // The tutorial's hooks in the cat's own steps (the drop, the toilet and the bed).
+  void HideTutorialHand();
+  void PointAgainAfterDrop();
+  void SleepAfterToilet();
+  void PointAtLamp();
   // Plays on track 0; `then` runs when a once-animation completes (not if it is replaced).
   void Play(std::string_view name, bool loop, Callback<> then = nullptr);
   void Face(float newX, float referenceX);
@@ -157,6 +177,10 @@ class Character : public engine::Component,
   void SetWorldPosition(engine::Vec3 p);
   void AttachTo(engine::Object& parent);
   void ShowBubble(bool visible);
+  // The eating animation the needs before a meal ask for.
+  static std::string EatingAnimation();
+  // After a meal: the mood the needs now give, then the idle.
+  void AfterMeal();
 
   std::vector<int> _dirtyIds;
   engine::Ref<engine::Object> _parent;

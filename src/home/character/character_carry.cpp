@@ -126,7 +126,7 @@ void Character::DropToFloor() {
     ResetDefaultAnim();
     GameManager::IsAction = false;
     StateContinue();
-    // The tutorial's pointing hand after a drop in its Pick step comes with the tutorial.
+    if (Step() == GameManager::Tutorial::Pick) PointAgainAfterDrop();
   });
   if (BathRoom* b = Bath()) b->state = BathRoom::State::None;
   BackToParent(false, false);
@@ -178,7 +178,10 @@ bool Character::GoToToilet(float duration) {
   if (!toilet) return false;
   engine::Object* seat = toilet->Child(1);
   if (!seat) engine::Log::Warning("Character: the toilet has no seat point; the cat sits on the toilet itself");
-  if (Step() == GameManager::Tutorial::Pick) Game()->SetTutorialType(GameManager::Tutorial::Toilet);
+  if (Step() == GameManager::Tutorial::Pick) {
+    Game()->SetTutorialType(GameManager::Tutorial::Toilet);
+    HideTutorialHand();
+  }
   GameManager::IsAction = true;
   if (GameManager* gm = Game()) gm->SetIsPee(false);
   MoveTo((seat ? seat : toilet)->transform().Position(), duration, engine::kDefaultEase);
@@ -195,14 +198,17 @@ void Character::FinishToilet() {
   BackToParent(true, true);
   ResetDefaultAnim();
   StateContinue();
-  // The tutorial's Toilet step goes on from here once the tutorial is in the game.
+  if (Step() == GameManager::Tutorial::Toilet) SleepAfterToilet();
 }
 
 bool Character::GoToBed(float duration) {
   BedRoom* bed = Bed();
   engine::Object* target = bed ? bed->BedTarget() : nullptr;
   if (!target) return false;
-  if (Step() == GameManager::Tutorial::Pick) Game()->SetTutorialType(GameManager::Tutorial::Sleep);
+  if (Step() == GameManager::Tutorial::Pick) {
+    Game()->SetTutorialType(GameManager::Tutorial::Sleep);
+    HideTutorialHand();
+  }
   GameManager::IsAction = true;
   if (engine::Object* holder = target->parent()) {
     AttachTo(*holder);
@@ -214,7 +220,7 @@ bool Character::GoToBed(float duration) {
     GameManager::IsAction = false;
     if (BedRoom* b = room.Get()) b->isBed = true;
     ResetDefaultAnim();
-    // The tutorial's Sleep step hooks in here once the tutorial is in the game.
+    if (Step() == GameManager::Tutorial::Sleep) PointAtLamp();
   });
   _onBack = engine::WhileAlive(room, [](BedRoom& b) { b.GoToLight(); });
   return true;

@@ -1,14 +1,20 @@
 #include "home/rooms/bed_room.h"
 
 #include "core/game_manager.h"
+#include "core/game_utils.h"
+#include "home/character/cat_links.h"
 #include "home/character/character.h"
+#include "home/home_manager.h"
+#include "home/info.h"
 #include "home/rooms/room_links.h"
-#include "platform/scene/ui/image.h"
 #include "home/rooms/sprite_size.h"
+#include "home/tutorial/tutorial.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 
 namespace Home {
+
+using namespace cat_links;
 
 void BedRoom::Fields(engine::FieldVisitor& v) {
   v.Field("bedTarget", bedTarget);
@@ -30,11 +36,50 @@ engine::Object* BedRoom::BedTarget() const { return bedTarget.Get(); }
 
 engine::Vec2 BedRoom::Position() const { return room_links::PositionOf(lamp, gameObject()); }
 
+void BedRoom::ButtonBed() {
+  if (GameManager::IsAction || isBed) return;
+  Character* cat = room_links::Cat();
+  if (!cat) return;
+  cat->StatePause();
+  cat->GoToItem("Bed", 0);
+}
+
+void BedRoom::ButtonLight() {
+  GameManager* gm = Game();
+  if (GameManager::IsAction) {
+    // Under the lock only the tutorial's night may start, and only once.
+    if (Step() != GameManager::Tutorial::Sleep || GameManager::IsSleeping) return;
+    if (Info* info = Manager() ? Manager()->Info() : nullptr; info && info->IsHide) {
+      info->Play();
+      if (gm) gm->PlayHomeEvent();
+      if (Tutorial* t = Tutorial::Instance) t->HideHand();
+    }
+  }
+  if (!isBed) return;
+  Character* cat = room_links::Cat();
+  if (Step() != GameManager::Tutorial::Sleep && GameManager::IsProgressState && cat) {
+    // A cat with a chore due will not sleep; the lamp stays as it is.
+    if (IsSick()) return cat->Angry(Character::AngryState::Sick, false);
+    if (IsPee()) return cat->Angry(Character::AngryState::Toilet, false);
+  }
+  Sound(SoundType::LampSwitch);
+  GameManager::IsSleeping = !GameManager::IsSleeping;
+  ShowLamp(GameManager::IsSleeping);
+  if (cat) cat->Sleeping(GameManager::IsSleeping);
+  if (!GameManager::IsSleeping) return;
+  _time = kTick;
+  LogEvent("Button_Click_" + GameUtils::Version() + "_Sleep");
+}
+
 void BedRoom::GoToLight() {
   isBed = false;
   GameManager::IsSleeping = false;
-  if (engine::Object* n = night.Get()) n->SetActive(false);
-  if (engine::Image* l = lamp.Get()) ShowSprite(*l, lampOn);
+  ShowLamp(false);
+}
+
+void BedRoom::ShowLamp(bool sleeping) {
+  if (engine::Object* n = night.Get()) n->SetActive(sleeping);
+  if (engine::Image* l = lamp.Get()) ShowSprite(*l, sleeping ? lampOff : lampOn);
 }
 
 }  // namespace Home

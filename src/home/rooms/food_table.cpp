@@ -1,37 +1,83 @@
 #include "home/rooms/food_table.h"
 
+#include "core/game_manager.h"
+#include "framework/widgets/page_swiper.h"
 #include "home/home_manager.h"
+#include "home/rooms/food_icon.h"
+#include "home/rooms/item_food.h"
 #include "home/rooms/room_links.h"
 #include "home/rooms/sprite_size.h"
+#include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 
 namespace Home {
 
+namespace {
+
+RoomType CurrentRoom() { return HomeManager::Instance ? HomeManager::Instance->CurrentRoomType() : RoomType::Living; }
+
+}  // namespace
+
 void FoodTable::Fields(engine::FieldVisitor& v) {
   v.Field("table", table);
   v.Field("tableKitchen", tableKitchen);
   v.Field("tableBathroom", tableBathroom);
+  v.Field("pageSwiper", pageSwiper);
   v.Field("shopButton", shopButton);
+  v.Field("itemFoodList", itemFoodList);
+  v.Field("packList", packList);
   v.Field("food", food);
   v.Field("medical", medical);
 }
 
+void FoodTable::Awake() {
+  PageSwiper* pager = pageSwiper.Get();
+  if (!pager) return;
+  // The pager's arrows flip a page as a swipe does.
+  engine::Ref<PageSwiper> ref(*pager);
+  _left = room_links::OnClick(pager->btnLeft.Get(), engine::WhileAlive(ref, [](PageSwiper& p) { p.Previous(); }));
+  _right = room_links::OnClick(pager->btnRight.Get(), engine::WhileAlive(ref, [](PageSwiper& p) { p.Next(); }));
+}
+
 void FoodTable::ShowItem() {
-  bool kitchen = HomeManager::Instance && HomeManager::Instance->CurrentRoomType() == RoomType::Kitchen;
+  bool kitchen = CurrentRoom() == RoomType::Kitchen;
   if (engine::Object* shop = shopButton.Get()) shop->SetActive(kitchen);
   InitItemFood();
   room_links::SetChangeRoomUI(false);
 }
 
+int FoodTable::PagesFor(int kinds) { return kinds <= 0 ? 1 : (kinds + kPerPage - 1) / kPerPage; }
+
 void FoodTable::InitItemFood() {
-  // The table wears the picture of the room it is opened in; its slots of food and medicine
-  // come with the feeding.
-  RoomType room = HomeManager::Instance ? HomeManager::Instance->CurrentRoomType() : RoomType::Living;
-  engine::Image* image = table.Get();
-  if (!image) return;
-  if (room == RoomType::Kitchen) ShowSprite(*image, tableKitchen);
-  else if (room == RoomType::Bathroom) ShowSprite(*image, tableBathroom);
+  RoomType room = CurrentRoom();
+  GameManager* gm = GameManager::Instance;
+  bool kitchen = room == RoomType::Kitchen;
+  bool bathroom = room == RoomType::Bathroom;
+  int pages = 0;
+  if (engine::Image* image = table.Get()) {
+    if (kitchen) ShowSprite(*image, tableKitchen);
+    else if (bathroom) ShowSprite(*image, tableBathroom);
+    else if (auto size = SpriteSize(image->sprite)) image->transform().SetSizeDelta(*size);
+  }
+  if (gm && (kitchen || bathroom)) pages = PagesFor(kitchen ? gm->TotalExistFood() : gm->TotalExistMedicine());
+  for (std::size_t i = 0; i < packList.size(); ++i)
+    if (engine::Object* page = packList[i].Get()) page->SetActive(int(i) < pages);
+  for (auto& slot : itemFoodList)
+    if (ItemFood* s = slot.Get()) s->Init();
+  std::size_t index = 0;
+  if (gm && (kitchen || bathroom)) {
+    for (const Food& f : gm->Foods()) {
+      if (f.medicine != bathroom || f.Current <= 0) continue;
+      if (index >= itemFoodList.size()) {
+        engine::Log::Warning("FoodTable: more kinds in stock than slots; " + std::string(FoodTypeName(f.Type)) + " and after are not shown");
+        break;
+      }
+      if (ItemFood* s = itemFoodList[index].Get()) s->Init(f.Type, FoodIcon(f.Type), f.Current);
+      ++index;
+    }
+  }
+  if (PageSwiper* pager = pageSwiper.Get()) pager->Init(pages);
 }
 
 void FoodTable::Show(bool visible) { gameObject().SetActive(visible); }

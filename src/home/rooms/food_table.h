@@ -1,20 +1,34 @@
 #pragma once
 // The food table shared by the kitchen's fridge and the bathroom's medicine box: shown while
-// one of them is open. Its slots of food are filled in with the feeding.
+// one of them is open, a pager of slots three to a page, filled from the stock with the foods
+// of the kitchen or the medicines of the bathroom.
+#include <vector>
+
+#include "framework/event.h"
 #include "home/rooms/room_parts.h"
+
+class PageSwiper;
 
 namespace Home {
 
+class ItemFood;
+
 class FoodTable : public engine::Component {
  public:
+  static constexpr int kPerPage = 3;
+
   engine::Ref<engine::Image> table;
   std::string tableKitchen;
   std::string tableBathroom;
+  engine::Ref<PageSwiper> pageSwiper;
   engine::Ref<engine::Object> shopButton;  // the kitchen's own shop button on the table
+  std::vector<engine::Ref<Home::ItemFood>> itemFoodList;  // in display order, three a page
+  std::vector<engine::Ref<engine::Object>> packList;      // the pages, in order
   engine::Ref<engine::Object> food;        // points the tutorial's hand uses
   engine::Ref<engine::Object> medical;
 
   void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
 
   // Prepares the table for the current room and shows it.
   void ShowItem();
@@ -23,8 +37,15 @@ class FoodTable : public engine::Component {
   void Show(bool visible);
   bool IsShown() const;
 
+  // Pages for `kinds` kinds in stock: one page even for none, so the empty slots offer the shop.
+  static int PagesFor(int kinds);
+
   engine::Vec2 FoodPosition() const;
   engine::Vec2 MedicalPosition() const;
+
+ private:
+  Event<>::Subscription _left;
+  Event<>::Subscription _right;
 };
 
 }  // namespace Home

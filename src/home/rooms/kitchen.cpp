@@ -2,8 +2,11 @@
 
 #include "core/game_manager.h"
 #include "home/character/character.h"
+#include "home/home_ads.h"
+#include "home/home_screens.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/room_links.h"
+#include "home/tutorial/tutorial.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/object.h"
 
@@ -15,6 +18,14 @@ void Kitchen::Fields(engine::FieldVisitor& v) {
   v.Field("fridgeOpen", fridgeOpen);
   v.Field("notiClose", notiClose);
   v.Field("notiOpen", notiOpen);
+  v.Field("shopButton", shopButton);
+}
+
+void Kitchen::Awake() {
+  engine::Ref<Kitchen> self(*this);
+  // The fridge is pressed as a button: it squashes and clicks at once, then opens or closes.
+  _fridgeClick = room_links::OnClick(fridge ? &fridge->gameObject() : nullptr, engine::WhileAlive(self, [](Kitchen& k) { k.ShowItem(); }));
+  _shopClick = room_links::OnClick(shopButton.Get(), engine::WhileAlive(self, [](Kitchen& k) { k.OnShopButton(); }));
 }
 
 void Kitchen::OnDisable() {
@@ -36,8 +47,11 @@ void Kitchen::DisableFoodTable() {
 }
 
 void Kitchen::ShowItem() {
-  // The tutorial's own opening of the fridge comes with the tutorial.
-  if (GameManager::IsAction) return;
+  if (GameManager::IsAction) {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->TutorialType() == GameManager::Tutorial::Eat && !_activeFoodTable) OpenForTutorial();
+    return;
+  }
   _activeFoodTable = !_activeFoodTable;
   ActiveFridge(_activeFoodTable);
   Character* cat = room_links::Cat();
@@ -53,6 +67,30 @@ void Kitchen::ShowItem() {
   room_links::Sound(SoundType::FridgeClose);
   if (cat) cat->StateContinue();
   room_links::SetChangeRoomUI(true);
+}
+
+void Kitchen::OpenForTutorial() {
+  _activeFoodTable = true;
+  ActiveFridge(true);
+  room_links::Sound(SoundType::FridgeOpen);
+  FoodTable* table = room_links::Table();
+  if (table) table->ShowItem();
+  Character* cat = room_links::Cat();
+  // The hand shows the drag: from the table's food to the cat's mouth.
+  if (Tutorial* tutorial = Tutorial::Instance; tutorial && table && cat) tutorial->ShowHand(table->FoodPosition(), cat->MouthPosition());
+}
+
+void Kitchen::OnShopButton() {
+  if (GameManager::IsAction) return;
+  Ads::ShowInterstitial(true, [] {
+    ScreenRequest request;
+    request.screen = Screen::Shop;
+    request.page = 1;
+    request.close = [] {
+      if (FoodTable* t = room_links::Table()) t->InitItemFood();
+    };
+    OpenScreen(std::move(request));
+  }, 0);
 }
 
 }  // namespace Home

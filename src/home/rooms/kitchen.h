@@ -1,6 +1,7 @@
 #pragma once
 // The kitchen: the fridge, whose opening shows the shared food table. The cat reads whether
 // the table is out and closes the fridge when it is picked up.
+#include "framework/event.h"
 #include "home/rooms/room_parts.h"
 
 namespace Home {
@@ -12,8 +13,10 @@ class Kitchen : public engine::Component {
   std::string fridgeOpen;
   engine::Ref<engine::Object> notiClose;
   engine::Ref<engine::Object> notiOpen;
+  engine::Ref<engine::Object> shopButton;  // the kitchen's own way to the food shop
 
   void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
   void OnDisable() override;
 
   // The fridge is open and its table out.
@@ -28,9 +31,16 @@ class Kitchen : public engine::Component {
   // The fridge's tap: opens it with its table, pausing the cat at its standing point, or
   // closes it and lets the cat think again.
   void ShowItem();
+  // The kitchen's own shop button: an interstitial, then the food shop, whose closing refills
+  // the table.
+  void OnShopButton();
 
  private:
+  void OpenForTutorial();
+
   bool _activeFoodTable = false;
+  Event<>::Subscription _fridgeClick;
+  Event<>::Subscription _shopClick;
 };
 
 }  // namespace Home

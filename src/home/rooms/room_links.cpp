@@ -1,11 +1,13 @@
 #include "home/rooms/room_links.h"
 
 #include "framework/audio/audio_manager.h"
+#include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/sprite_size.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 
 namespace Home::room_links {
@@ -21,6 +23,12 @@ void SetChangeRoomUI(bool active) {
 
 void Sound(SoundType type) {
   if (AudioManager::Instance) AudioManager::Instance->Play(type);
+}
+
+Event<>::Subscription OnClick(engine::Object* button, Callback<> press) {
+  ButtonScaleAnimation* b = button ? button->GetComponent<ButtonScaleAnimation>() : nullptr;
+  if (!b) return {};
+  return b->OnClick().Listen(std::move(press));
 }
 
 void ShowLid(const Lid& lid, bool active) {

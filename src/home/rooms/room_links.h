@@ -2,6 +2,7 @@
 // What a room reaches outside itself: the shared food table and the home's display, each
 // answering safely when the home has none (a room placed on its own).
 #include "framework/audio/sound_type.h"
+#include "framework/event.h"
 #include "home/rooms/room_parts.h"
 
 namespace Home {
@@ -16,6 +17,8 @@ Character* Cat();
 // Shows or hides the room-switch controls of the display.
 void SetChangeRoomUI(bool active);
 void Sound(SoundType type);
+// Listens to the clicks of the ButtonScaleAnimation on `button`; none when it has none.
+Event<>::Subscription OnClick(engine::Object* button, Callback<> press);
 
 // The fridge and the medicine box alike: a picture that shows open or closed, a small sign for
 // each state, and the shared table out while it is open.

@@ -1,4 +1,4 @@
-#include "home/rooms/sprite_size.h"
+#include "shared/sprite_size.h"
 
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"

@@ -1,0 +1,108 @@
+// The cat's meals: what each kind of food does to the needs, the eating animation chosen from
+// the needs before it, and the mood after it. The lock is held from the first bite to the end
+// of the mood, so a second food cannot be eaten in the middle of the first.
+#include "framework/tween_extensions.h"
+#include "home/character/cat_links.h"
+#include "home/character/character.h"
+#include "platform/base/random.h"
+
+namespace Home {
+
+using namespace cat_links;
+
+namespace {
+
+constexpr float kFullSatiety = 0.95f;
+constexpr float kHappyFeeling = 0.5f;
+constexpr float kChilliDelay = 2.0f;
+constexpr float kFullHappySoundDelay = 0.5f;
+constexpr float kGiggleDelay = 0.2f;
+constexpr int kTutorialMeal = 100;
+
+void Add(StateType type, float count) {
+  if (GameManager* gm = Game()) gm->Addition(type, count);
+}
+
+void HappyCat() { Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2); }
+
+}  // namespace
+
+std::string Character::EatingAnimation() {
+  if (Need(StateType::Satiety) >= kFullSatiety) return "eat_full2";
+  return Need(StateType::Feeling) >= kHappyFeeling ? "eat_happy" : "eat_sad";
+}
+
+void Character::Eating(FoodType type, int ability) {
+  GameManager::Tutorial step = Step();
+  if (step == GameManager::Tutorial::Sick) HideTutorialHand();
+  if (step == GameManager::Tutorial::Eat) {
+    HideTutorialHand();
+    // The first meal fills the cat whatever was fed, so it reaches the next level.
+    ability = kTutorialMeal;
+  }
+  const std::string animation = EatingAnimation();
+  switch (type) {
+    case FoodType::MaxEnergy:
+      Sound(SoundType::FullStats);
+      HappyCat();
+      for (StateType t : kAllStateTypes) Add(t, 100);
+      break;
+    case FoodType::Sleep:
+      Sound(SoundType::Eat);
+      HappyCat();
+      Add(StateType::Alertness, 100);
+      break;
+    case FoodType::Sick:
+      Sound(SoundType::HealingCat);
+      if (GameManager* gm = Game()) gm->SetIsSick(false);
+      break;
+    case FoodType::Chilli:
+      Sound(SoundType::Eat);
+      Add(StateType::Satiety, float(ability));
+      return EatChilli(animation);
+    default:
+      Sound(SoundType::Eat);
+      Add(StateType::Satiety, float(ability));
+      break;
+  }
+  EatDefault(animation);
+}
+
+void Character::EatDefault(std::string_view animationName) {
+  GameManager::IsAction = true;
+  Play(animationName, false, [this] {
+    if (Step() == GameManager::Tutorial::Sick) return PlayPickTutorial();
+    if (!GameManager::InTutorial()) GameManager::IsAction = false;
+    AfterMeal();
+  });
+}
+
+void Character::AfterMeal() {
+  Callback<> done = [this] {
+    GameManager::IsAction = false;
+    ResetDefaultAnim();
+  };
+  // Held through the tired mood too, so no second meal starts until this one is over.
+  GameManager::IsAction = true;
+  if (Need(StateType::Feeling) < kHappyFeeling) return Play("food_tired_idle", false, std::move(done));
+  if (Need(StateType::Satiety) >= kFullSatiety) {
+    TweenExtensions::Float(kFullHappySoundDelay, [] { Sound(SoundType::EatFullHappy); });
+    return Play("food_happy_idle", false, std::move(done));
+  }
+  TweenExtensions::Float(kGiggleDelay, [] { Sound(SoundType::Giggle); });
+  Play("happy", false, std::move(done));
+}
+
+void Character::EatChilli(std::string_view animationName) {
+  GameManager::IsAction = true;
+  Play(animationName, false);
+  // The flames and their sound come with the "fire" event of the spicy animation.
+  TweenExtensions::Float(kChilliDelay, engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) {
+                           c.Play("spicy", false, [&c] {
+                             GameManager::IsAction = false;
+                             c.ResetDefaultAnim();
+                           });
+                         }));
+}
+
+}  // namespace Home

@@ -1,0 +1,61 @@
+// The sleep tick of the bedroom: once a second while the lamp is off with the cat in bed, and
+// the tutorial's short night that ends its sleep step.
+#include "core/game_manager.h"
+#include "framework/tween_extensions.h"
+#include "home/character/cat_links.h"
+#include "home/character/character.h"
+#include "home/rooms/bed_room.h"
+#include "home/rooms/room_links.h"
+#include "home/tutorial/tutorial.h"
+#include "platform/base/random.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace Home {
+
+using namespace cat_links;
+
+void BedRoom::Update() {
+  if (!GameManager::IsSleeping) return;
+  _time -= gameObject().world().FrameDelta();
+  // Within a hair of zero counts as reached: frames of 0.4 s must tick at exactly 2 s, which
+  // float subtraction misses by a few units in the last place.
+  if (_time > kTickSlack) return;
+  // The remainder carries over, so a tick comes once a second on average whatever the frames.
+  _time += kTick;
+  SleepTick();
+}
+
+void BedRoom::SleepTick() {
+  GameManager* gm = Game();
+  if (!gm) return;
+  if (Step() == GameManager::Tutorial::Sleep) {
+    if (gm->Alertness() < 1.0f) gm->Addition(StateType::Alertness, kTutorialSleepPoints);
+    // Also when the cat was already rested: the step must end rather than tick on forever.
+    if (gm->Alertness() >= 1.0f) EndTutorialNight();
+    return;
+  }
+  const bool wasRested = gm->Alertness() >= 1.0f;
+  // Full or not, each tick earns its experience.
+  gm->Addition(StateType::Alertness, kSleepPoints);
+  if (!wasRested && gm->Alertness() >= 1.0f)
+    Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
+}
+
+void BedRoom::EndTutorialNight() {
+  if (Tutorial* t = Tutorial::Instance) t->HideHand();
+  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Play);
+  Character* cat = room_links::Cat();
+  if (cat) {
+    cat->BackToParent(true, false);
+    cat->Giggle();
+  }
+  GoToLight();
+  if (cat) cat->SetDirty(Need(StateType::Dirty));
+  StopCache();
+  TweenExtensions::Float(kTutorialNextDelay, [] {
+    if (Tutorial* t = Tutorial::Instance) t->Show();
+  });
+}
+
+}  // namespace Home

@@ -1,0 +1,20 @@
+#include "home/rooms/food_icon.h"
+
+#include <filesystem>
+
+#include "platform/engine/engine.h"
+#include "platform/render/asset_file.h"
+
+namespace Home {
+
+std::string FoodIcon(FoodType type) {
+  std::string name(FoodTypeName(type));
+  if (name.empty() || type == FoodType::Empty) return kFoodIconFallback;
+  std::string path = "art/food/" + name + ".svg";
+  if (!engine::Engine::HasCurrent()) return path;
+  std::error_code ec;
+  if (std::filesystem::exists(engine::AssetPath(engine::Engine::Current().settings().assetDir, path), ec)) return path;
+  return kFoodIconFallback;
+}
+
+}  // namespace Home

@@ -1,0 +1,333 @@
+#include "home/tutorial/tutorial.h"
+
+#include <memory>
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "core/game_utils.h"
+#include "framework/effects/collection_effect_manger.h"
+#include "framework/object_tweens.h"
+#include "framework/widgets/button_scale_animation.h"
+#include "home/character/character.h"
+#include "home/home_manager.h"
+#include "home/rooms/bath_room.h"
+#include "home/rooms/bed_room.h"
+#include "home/rooms/kitchen.h"
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/text.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Home {
+
+namespace {
+
+// The cat's and the targets' hand points sit a unit above their feet.
+constexpr engine::Vec2 kRaise{0, 1};
+// The medicine box's hand points at its lower half.
+constexpr engine::Vec2 kBoxLower{0, -0.5f};
+
+void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
+  if (engine::Object* o = ref.Get()) o->SetActive(active);
+}
+
+void SetAlpha(engine::Image& image, float alpha) { image.color.a = alpha; }
+
+Character* Cat() {
+  HomeManager* home = HomeManager::Instance;
+  return home ? home->Character() : nullptr;
+}
+
+void SetStep(GameManager::Tutorial step) {
+  if (GameManager* gm = GameManager::Instance) gm->SetTutorialType(step);
+}
+
+void SwitchRoom(RoomType room) {
+  if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(room);
+}
+
+}  // namespace
+
+void Tutorial::Fields(engine::FieldVisitor& v) {
+  v.Field("canvas", canvas);
+  v.Field("bg", bg);
+  v.Field("btnKitchen", btnKitchen);
+  v.Field("btnBathroom", btnBathroom);
+  v.Field("btnBedRoom", btnBedRoom);
+  v.Field("btnLivingRoom", btnLivingRoom);
+  v.Field("hand", hand);
+  v.Field("top", top);
+  v.Field("coinTarget", coinTarget);
+  v.Field("coinText", coinText);
+  v.Field("gemText", gemText);
+}
+
+void Tutorial::Awake() {
+  // The overlay is made at boot and guides the player through the home loaded after it.
+  gameObject().world().MarkPersistent(gameObject());
+  WriteMoney();
+  if (engine::Object* t = top.Get()) {
+    _topShown = t->transform().AnchoredPosition();
+    t->transform().SetAnchoredPosition({_topShown.x, -_topShown.y});
+    t->SetActive(false);
+  }
+  SetActive(hand, false);
+  SetActive(btnKitchen, false);
+  SetActive(btnBathroom, false);
+  SetActive(btnBedRoom, false);
+  SetActive(btnLivingRoom, false);
+  if (engine::Image* b = bg.Get()) b->gameObject().SetActive(false);
+  HookButton(btnKitchen, &Tutorial::ButtonKitchen);
+  HookButton(btnBathroom, &Tutorial::ButtonBath);
+  HookButton(btnBedRoom, &Tutorial::ButtonBed);
+  HookButton(btnLivingRoom, &Tutorial::ButtonLiving);
+}
+
+void Tutorial::HookButton(const engine::Ref<engine::Object>& btn, void (Tutorial::*press)()) {
+  engine::Object* o = btn.Get();
+  ButtonScaleAnimation* button = o ? o->GetComponent<ButtonScaleAnimation>() : nullptr;
+  if (!button) {
+    engine::Log::Warning("Tutorial: a highlighted room button cannot be pressed (no ButtonScaleAnimation)");
+    return;
+  }
+  _clicks.push_back(button->OnClick().Listen(engine::WhileAlive(engine::Ref<Tutorial>(*this), [press](Tutorial& t) { (t.*press)(); })));
+}
+
+void Tutorial::Start() {}
+
+void Tutorial::OnDestroy() {
+  _tween.Kill();
+  _fade.Kill();
+  _topTween.Kill();
+  Callback<> done = std::move(_onDestroy);
+  _onDestroy = nullptr;
+  Invoke(done);
+}
+
+void Tutorial::WriteMoney() {
+  if (!GameState::HasCurrent()) return;
+  _shownCoins = GameUtils::Coin();
+  if (engine::Text* t = coinText.Get()) t->text = std::to_string(_shownCoins);
+  if (engine::Text* t = gemText.Get()) t->text = std::to_string(GameUtils::Gem());
+}
+
+void Tutorial::Show() {
+  const engine::Ref<engine::Object>* buttons[] = {&btnKitchen, &btnBathroom, &btnBedRoom, &btnLivingRoom};
+  int index = _step++;
+  if (index < 0 || index >= 4) return;
+  engine::Object* btn = buttons[index]->Get();
+  if (!btn) {
+    engine::Log::Warning("Tutorial: a highlighted room button is missing; the step waits without it");
+    return;
+  }
+  HideHand();
+  if (engine::Object* h = hand.Get()) {
+    engine::Vec3 p = btn->transform().Position();
+    h->transform().SetPosition({p.x, p.y, 0});
+  }
+  ShowBg(*btn);
+}
+
+void Tutorial::ShowBg(engine::Object& btn) {
+  _isFading = true;
+  _fade.Kill();
+  engine::Image* image = bg.Get();
+  engine::Ref<Tutorial> self(*this);
+  engine::Ref<engine::Object> button(btn);
+  auto reveal = engine::WhileAlive(self, [button](Tutorial& t) {
+    SetActive(t.hand, true);
+    SetActive(button, true);
+    t._isFading = false;
+  });
+  if (!image) {
+    reveal();
+    return;
+  }
+  image->gameObject().SetActive(true);
+  SetAlpha(*image, 0);
+  engine::Ref<engine::Image> dim(*image);
+  _fade = engine::TweenManager::Current()
+              .To<float>([dim] { return dim ? dim.Get()->color.a : 0.0f; },
+                         [dim](float a) {
+                           if (engine::Image* i = dim.Get()) SetAlpha(*i, a);
+                         },
+                         kDimAlpha, kFadeTime)
+              .SetDelay(kFadeDelay)
+              .SetTarget(image)
+              .OnComplete(std::move(reveal));
+}
+
+void Tutorial::HideBg(engine::Object* btn) {
+  _fade.Kill();
+  _isFading = false;
+  if (btn) btn->SetActive(false);
+  if (engine::Image* b = bg.Get()) b->gameObject().SetActive(false);
+}
+
+void Tutorial::ShowHand(engine::Vec2 origin, engine::Vec2 target) {
+  ShowHand(origin);
+  engine::Object* h = hand.Get();
+  float duration = (target - origin).Length() / kHandSpeed;
+  // A hand with nowhere to go stands still rather than loop an empty move.
+  if (!h || duration <= 0) return;
+  _tween = TweenPosition(*h, target, duration, engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart);
+}
+
+void Tutorial::ShowHand(engine::Vec2 position) {
+  _tween.Kill();
+  _tween.Reset();
+  engine::Object* h = hand.Get();
+  if (!h) return;
+  h->transform().SetPosition({position.x, position.y, 0});
+  h->SetActive(true);
+}
+
+void Tutorial::HideHand() {
+  _tween.Kill();
+  _tween.Reset();
+  SetActive(hand, false);
+}
+
+bool Tutorial::IsHandShown() const {
+  engine::Object* h = hand.Get();
+  return h && h->activeSelf();
+}
+
+engine::Vec2 Tutorial::HandPosition() const {
+  engine::Object* h = hand.Get();
+  return h ? h->transform().Position().xy() : engine::Vec2{};
+}
+
+bool Tutorial::IsBgShown() const {
+  engine::Image* b = bg.Get();
+  return b && b->gameObject().activeSelf();
+}
+
+bool Tutorial::IsMoneyShown() const {
+  engine::Object* t = top.Get();
+  return t && t->activeSelf();
+}
+
+std::string Tutorial::ShownButton() const {
+  auto shown = [](const engine::Ref<engine::Object>& ref) {
+    engine::Object* o = ref.Get();
+    return o && o->activeSelf();
+  };
+  if (shown(btnKitchen)) return "kitchen";
+  if (shown(btnBathroom)) return "bath";
+  if (shown(btnBedRoom)) return "bed";
+  if (shown(btnLivingRoom)) return "living";
+  return "";
+}
+
+void Tutorial::SlideTop(bool in) {
+  engine::Object* t = top.Get();
+  if (!t) return;
+  t->SetActive(true);
+  _topTween.Kill();
+  engine::Ref<engine::Object> bar(*t);
+  engine::Vec2 to = in ? _topShown : engine::Vec2{_topShown.x, -_topShown.y};
+  _topTween = engine::TweenManager::Current()
+                  .To<engine::Vec2>([bar] { return bar ? bar.Get()->transform().AnchoredPosition() : engine::Vec2{}; },
+                                    [bar](engine::Vec2 p) {
+                                      if (engine::Object* o = bar.Get()) o->transform().SetAnchoredPosition(p);
+                                    },
+                                    to, kMoneySlide)
+                  .SetTarget(t);
+  if (!in) _topTween.OnComplete([bar] {
+    if (engine::Object* o = bar.Get()) o->SetActive(false);
+  });
+}
+
+void Tutorial::ShowMoney() { SlideTop(true); }
+
+void Tutorial::CollectCoin(int value) {
+  int balance = GameState::HasCurrent() ? GameUtils::Coin() : value;
+  auto shown = std::make_shared<int>(balance - value);
+  int step = value / kCoinIcons;
+  _shownCoins = *shown;
+  if (engine::Text* t = coinText.Get()) t->text = std::to_string(*shown);
+  engine::Ref<Tutorial> self(*this);
+  Callback<> land = engine::WhileAlive(self, [shown, step](Tutorial& t) {
+    *shown += step;
+    t._shownCoins = *shown;
+    if (engine::Text* text = t.coinText.Get()) text->text = std::to_string(*shown);
+  });
+  Callback<> end = engine::WhileAlive(self, [shown, balance](Tutorial& t) {
+    // The count ends on the balance even when the reward does not split into five.
+    *shown = balance;
+    t._shownCoins = balance;
+    if (engine::Text* text = t.coinText.Get()) text->text = std::to_string(balance);
+    t.SlideTop(false);
+  });
+  CollectionEffectManger* effects = CollectionEffectManger::Instance;
+  engine::Object* target = coinTarget.Get();
+  if (!effects || !target) {
+    for (int i = 0; i < kCoinIcons; ++i) land();
+    end();
+    return;
+  }
+  effects->PlayEffectGold({0, 0}, target->transform().Position().xy(), std::move(land), std::move(end), kCoinIcons, 0.1f);
+}
+
+void Tutorial::ButtonKitchen() {
+  if (_isFading) return;
+  HideHand();
+  GameManager::IsAction = true;
+  SwitchRoom(RoomType::Kitchen);
+  if (HomeManager* home = HomeManager::Instance)
+    if (Home::Kitchen* k = home->Kitchen()) ShowHand(k->Position());
+  HideBg(btnKitchen.Get());
+}
+
+void Tutorial::ButtonBath() {
+  if (_isFading) return;
+  HideHand();
+  GameManager::IsAction = true;
+  SetStep(GameManager::Tutorial::Sick);
+  SwitchRoom(RoomType::Bathroom);
+  HideBg(btnBathroom.Get());
+  if (HomeManager* home = HomeManager::Instance)
+    if (Home::BathRoom* b = home->BathRoom()) ShowHand(b->MedicalBoxPosition() + kBoxLower);
+}
+
+void Tutorial::ButtonBed() {
+  if (_isFading) return;
+  HideHand();
+  GameManager::IsAction = true;
+  SetStep(GameManager::Tutorial::Pick);
+  SwitchRoom(RoomType::Bedroom);
+  HomeManager* home = HomeManager::Instance;
+  Character* cat = Cat();
+  Home::BedRoom* bed = home ? home->BedRoom() : nullptr;
+  if (cat && bed && bed->BedTarget())
+    ShowHand(cat->transform().Position().xy() + kRaise, bed->BedTarget()->transform().Position().xy() + kRaise);
+  HideBg(btnBedRoom.Get());
+}
+
+void Tutorial::ButtonLiving() {
+  if (_isFading) return;
+  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  SetStep(GameManager::Tutorial::None);
+  GameManager::IsAction = false;
+  HideHand();
+  SwitchRoom(RoomType::Living);
+  if (Character* cat = Cat()) cat->StateContinue();
+  HideBg(btnLivingRoom.Get());
+  Finish();
+}
+
+void Tutorial::Finish() {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance)
+    analytics->LogEventWithString("Tut_" + (engine::Engine::HasCurrent() ? GameUtils::Version() : std::string()) + "_Completed");
+  gameObject().world().Destroy(gameObject());
+}
+
+}  // namespace Home
