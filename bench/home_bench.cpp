@@ -55,6 +55,19 @@ void BM_HomeFrameCatWalkingDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrameCatWalkingDrawn)->Unit(benchmark::kMillisecond);
 
+// As the window draws it: the surface keeps the last frame and only what changed is drawn again.
+void BM_HomeFrameCatWalkingDrawnChanges(benchmark::State& state) {
+  HomeRun run;
+  engine::OffscreenRenderer offscreen;
+  offscreen.Render(run.game.engine());
+  for (auto _ : state) {
+    run.Step();
+    offscreen.RenderChanges(run.game.engine());
+  }
+  state.SetLabel("home, living room, cat walking, 540x960 software, changes only");
+}
+BENCHMARK(BM_HomeFrameCatWalkingDrawnChanges)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

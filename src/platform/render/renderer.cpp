@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/dirty_region.h"
 #include "platform/render/fill_geometry.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/quad_painter.h"
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-constexpr Rect kWhole{0, 0, 1, 1};
 
 void SetColor(SDL_Renderer* r, Color c) {
   SDL_SetRenderDrawColor(r, Uint8(std::lround(Clamp01(c.r) * 255)), Uint8(std::lround(Clamp01(c.g) * 255)),
@@ -84,69 +83,126 @@ void Renderer::SetResizeBudget(int perFrame) {
 bool Renderer::Draw(const World& world, const Camera& camera, int width, int height, bool force) {
   LayoutView view = LayoutView::Fit({float(width), float(height)}, camera.screenSize);
   CollectDrawItems(world, camera, drawers_, items_);
-  bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize;
+  bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize &&
+                  drawnBackground_ == backgroundColor && drawnBars_ == barColor;
   if (!force && sameView && lastWasExact_ && SameItems(items_, drawn_)) return false;
   view_ = view;
+  drawnBackground_ = backgroundColor;
+  drawnBars_ = barColor;
   svgs_.BeginFrame();
   texts_.BeginFrame();
 
-  SDL_RenderSetClipRect(sdl_, nullptr);
   Rect vp = view_.Viewport();
   SDL_Rect clip{int(std::lround(vp.x)), int(std::lround(vp.y)), int(std::lround(vp.width)), int(std::lround(vp.height))};
-  if (clip.w <= 0 || clip.h <= 0 || clip.w < width || clip.h < height) {
-    SetColor(sdl_, barColor);
-    SDL_RenderClear(sdl_);
-  }
-  if (clip.w <= 0 || clip.h <= 0) return true;
-  // Nothing spills into the bars, whatever the scene places outside the layout.
-  SDL_RenderSetClipRect(sdl_, &clip);
-  SetColor(sdl_, backgroundColor);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(sdl_, &clip);
-
+  ops_.clear();
   Affine2 toWindow = view_.Matrix();
   for (const DrawItem& item : items_) {
     Affine2 m = toWindow * item.toLayout;
-    if (item.kind == DrawItem::Kind::Text) DrawText(item, m);
-    else DrawImage(item, m);
+    if (item.kind == DrawItem::Kind::Text) PlanText(item, m);
+    else PlanImage(item, m);
   }
+  bool exact = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
+
+  // Only the items that changed are drawn again, over what the output still shows of the
+  // last frame: where each was and where it is now.
+  DirtyRegion dirty;
+  bool partial = partialRedraw && !force && sameView && lastWasExact_ && items_.size() == drawn_.size() &&
+                 !IsEmpty(clip) && clip.w >= width && clip.h >= height;
+  if (partial) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (SameItem(items_[i], drawn_[i])) continue;
+      dirty.Add(Intersection(drawnOps_[i].bounds, clip));
+      dirty.Add(Intersection(ops_[i].bounds, clip));
+    }
+    // A picture that a clip would change is drawn whole wherever the region touches it.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const PaintOp& op : ops_)
+        if (!op.clipSafe && dirty.Cover(Intersection(op.bounds, clip))) grew = true;
+    }
+    if (dirty.Area() * 10 > long(clip.w) * clip.h * 7) partial = false;
+  }
+  if (!partial) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (IsEmpty(clip) || clip.w < width || clip.h < height) {
+      SetColor(sdl_, barColor);
+      SDL_RenderClear(sdl_);
+    }
+    dirty.Clear();
+    if (!IsEmpty(clip)) dirty.Add(clip);
+  }
+  for (const SDL_Rect& r : dirty.Rects()) PaintRegion(r);
   SDL_RenderSetClipRect(sdl_, nullptr);
   std::swap(drawn_, items_);
-  lastWasExact_ = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
-  return true;
+  std::swap(drawnOps_, ops_);
+  lastWasExact_ = exact;
+  return !partial || !dirty.Empty();
 }
 
-void Renderer::DrawImage(const DrawItem& item, const Affine2& itemToWindow) {
+void Renderer::PaintRegion(const SDL_Rect& region) {
+  // Nothing spills into the bars, whatever the scene places outside the layout.
+  SDL_RenderSetClipRect(sdl_, &region);
+  // Whatever lies under a picture that paints the whole region opaque is never seen.
+  std::size_t first = ops_.size();
+  while (first > 0 && !Contains(ops_[first - 1].cover, region)) --first;
+  if (first == 0) {
+    SetColor(sdl_, backgroundColor);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, &region);
+  } else {
+    --first;
+  }
+  for (std::size_t i = first; i < ops_.size(); ++i) {
+    SDL_Rect seen = Intersection(ops_[i].bounds, region);
+    if (IsEmpty(seen) || Hidden(i, seen)) continue;
+    Paint(sdl_, ops_[i]);
+  }
+}
+
+bool Renderer::Hidden(std::size_t index, const SDL_Rect& area) const {
+  for (std::size_t j = index + 1; j < ops_.size(); ++j)
+    if (Contains(ops_[j].cover, area)) return true;
+  return false;
+}
+
+void Renderer::AddOp(PaintOp op) {
+  Resolve(op);
+  ops_.push_back(std::move(op));
+}
+
+void Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
+  // Every item gets an op, drawn or not, so this frame's ops line up with its items.
+  PaintOp op;
+  op.tint = item.color;
   Rect rect = item.rect;
-  SDL_Texture* texture = nullptr;
   if (!item.sprite.empty() && item.preserveAspect)
     if (auto size = svgs_.IntrinsicSize(item.sprite)) rect = FitAspect(rect, size->x / size->y);
-  Affine2 m = SnapToPixels(itemToWindow, rect);
+  op.toWindow = SnapToPixels(itemToWindow, rect);
+  op.local = rect;
   if (!item.sprite.empty()) {
-    float w = m.ApplyVector({rect.width, 0}).Length();
-    float h = m.ApplyVector({0, rect.height}).Length();
-    if (w < 0.5f || h < 0.5f) return;
-    texture = svgs_.Get(item.sprite, int(std::ceil(w - 0.01f)), int(std::ceil(h - 0.01f)));
-    if (!texture) return;
+    float w = op.toWindow.ApplyVector({rect.width, 0}).Length();
+    float h = op.toWindow.ApplyVector({0, rect.height}).Length();
+    if (w >= 0.5f && h >= 0.5f)
+      op.texture = svgs_.Get(item.sprite, int(std::ceil(w - 0.01f)), int(std::ceil(h - 0.01f)), &op.opaqueTexture);
+    if (!op.texture) op.tint.a = 0;
   }
-  if (!item.filled) {
-    PaintQuad(sdl_, texture, m, rect, kWhole, item.color);
-    return;
+  if (item.filled && item.fillMethod == Image::FillMethod::Radial360) {
+    op.fan = RadialFillFan(item.fillOrigin, item.fillAmount, item.fillClockwise);
+    if (op.fan.size() < 3) op.tint.a = 0;
+  } else if (item.filled) {
+    op.unit = LinearFillRect(item.fillMethod, item.fillOrigin, item.fillAmount);
   }
-  if (item.fillMethod == Image::FillMethod::Radial360) {
-    PaintFan(sdl_, texture, m, rect, RadialFillFan(item.fillOrigin, item.fillAmount, item.fillClockwise), item.color);
-    return;
-  }
-  PaintQuad(sdl_, texture, m, rect, LinearFillRect(item.fillMethod, item.fillOrigin, item.fillAmount), item.color);
+  AddOp(std::move(op));
 }
 
-void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
+void Renderer::PlanText(const DrawItem& item, const Affine2& m) {
+  PaintOp op;
+  op.tint.a = 0;
   const TextParams& t = item.text;
-  if (t.fontSize <= 0) return;
   // The pixel size follows the element's on-screen scale, so text stays sharp at any size.
   float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-  int pixelSize = int(std::lround(t.fontSize * scale));
-  if (pixelSize < 1) return;
+  int pixelSize = t.fontSize > 0 ? int(std::lround(t.fontSize * scale)) : 0;
+  if (pixelSize < 1) return AddOp(std::move(op));
 
   TextRequest req;
   req.text = t.text;
@@ -160,7 +216,7 @@ void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
   req.outlineColor = t.outlineColor;
   req.outlineWidth = t.outlineWidth;
   TextTexture tex = texts_.Get(req);
-  if (!tex.texture) return;
+  if (!tex.texture) return AddOp(std::move(op));
 
   // Texture pixels back to layout units of the element.
   float k = t.fontSize / float(tex.pixelSize);
@@ -169,9 +225,11 @@ void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
   const Rect& r = item.rect;
   float left = r.x + (r.width - blockW) * req.alignX;
   float bottom = r.y + (r.height - blockH) * AlignY(t.alignment);
-  Rect quad{left - pad, bottom - pad, tex.width * k, tex.height * k};
-  Color tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
-  PaintQuad(sdl_, tex.texture, SnapText(m, quad, tex, Vec2{req.alignX, AlignY(t.alignment)}), quad, kWhole, tint);
+  op.local = Rect{left - pad, bottom - pad, tex.width * k, tex.height * k};
+  op.tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
+  op.texture = tex.texture;
+  op.toWindow = SnapText(m, op.local, tex, Vec2{req.alignX, AlignY(t.alignment)});
+  AddOp(std::move(op));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <optional>
 
@@ -24,8 +25,8 @@ using SteadyClock = std::chrono::steady_clock;
 double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 #ifndef __EMSCRIPTEN__
-// Frames per second while the window is minimised: the game keeps time, nothing is drawn.
-// (A browser stops a hidden page's frames itself.)
+// Frames per second while the window is minimised, hidden or without focus: the game keeps
+// time, nothing is drawn. (A browser stops a hidden page's frames itself.)
 constexpr int kHiddenFrameRate = 15;
 #endif
 
@@ -63,7 +64,40 @@ bool OnlyInvisibleDisplay() {
   return !wanted || name != wanted;
 }
 
+#ifdef __linux__
+// Mesa draws on the processor when the machine has no graphics device node to drive.
+bool GpuDevicePresentOnLinux() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+#endif
+
+bool GpuDevicePresent() {
+#ifdef __linux__
+  return GpuDevicePresentOnLinux();
+#else
+  return true;
+#endif
+}
+
 }  // namespace
+
+bool DrawsInSoftware(WindowSettings::Drawing wanted, bool gpuDevice, const char* renderDriver, const char* softwareGl) {
+#ifdef __EMSCRIPTEN__
+  (void)wanted, (void)gpuDevice, (void)renderDriver, (void)softwareGl;
+  return false;  // the page's WebGL
+#else
+  if (wanted != WindowSettings::Drawing::Auto) return wanted == WindowSettings::Drawing::Software;
+  // A driver named for SDL is SDL's choice to make.
+  if (renderDriver && *renderDriver) return false;
+  if (softwareGl && *softwareGl && std::string(softwareGl) != "0") return true;
+  return !gpuDevice;
+#endif
+}
 
 struct WindowBackend::State {
   explicit State(Engine& e) : engine(e) {}
@@ -73,8 +107,14 @@ struct WindowBackend::State {
   RendererPtr sdl;
   std::unique_ptr<Renderer> renderer;
   std::function<void()> previousDraw;
-  bool minimized = false;
+  bool softwareWindow = false;  // drawn by SDL's software renderer into the window's own pixels
+  bool minimized = false;    // minimised or hidden
+  bool focused = true;
   bool redraw = true;        // the window lost its picture (first frame, resize, expose)
+  // The frame as last drawn, kept between frames so only what changed is drawn again (the
+  // window's own buffer is not kept after a present). Null when targets are not supported.
+  TexturePtr canvas;
+  int canvasW = 0, canvasH = 0;
   bool drawEveryFrame = false;  // --frames: measure real drawing, even of a still screen
   bool mouseDown = false;
   std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
@@ -85,6 +125,7 @@ struct WindowBackend::State {
   SteadyClock::time_point processStart, runStart, lastStep;
 
   ~State() {
+    canvas.reset();
     renderer.reset();
     sdl.reset();
     window.reset();
@@ -111,15 +152,30 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const Windo
     NoWindow("video");
     return nullptr;
   }
+  s->softwareWindow = DrawsInSoftware(settings.drawing, GpuDevicePresent(), std::getenv("SDL_RENDER_DRIVER"),
+                                      std::getenv("LIBGL_ALWAYS_SOFTWARE"));
+  // Not through an OpenGL texture: that would load the GL driver only to copy our pixels.
+  if (s->softwareWindow) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!s->window) {
     NoWindow("window");
     return nullptr;
   }
-  Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, flags));
-  if (!s->sdl) s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (s->softwareWindow) {
+    // SDL's own framebuffer for the window (shared memory on X11): our pixels stay in our
+    // memory between frames and a present only hands them over.
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!s->sdl) s->softwareWindow = false;
+  }
+  if (!s->sdl) {
+    Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, flags));
+  }
+  if (!s->sdl) {
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    s->softwareWindow = s->sdl != nullptr;
+  }
   if (!s->sdl) {
     NoWindow("renderer");
     return nullptr;
@@ -179,9 +235,16 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: s.engine.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: s.engine.SetFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: s.minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          s.focused = true;
+          s.engine.SetFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          s.focused = false;
+          s.engine.SetFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: s.minimized = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -230,15 +293,54 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
   }
 }
 
+bool WindowBackend::Idle() const {
+  const State& s = *state_;
+  return !s.drawEveryFrame && (s.minimized || !s.focused);
+}
+
+SDL_Texture* WindowBackend::Canvas(int w, int h) {
+  State& s = *state_;
+  if (s.canvas && s.canvasW == w && s.canvasH == h) return s.canvas.get();
+  s.canvas.reset();
+  s.canvasW = s.canvasH = 0;
+  s.redraw = true;
+  if (!SDL_RenderTargetSupported(s.sdl.get())) return nullptr;
+  s.canvas.reset(SDL_CreateTexture(s.sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!s.canvas) return nullptr;
+  SDL_SetTextureBlendMode(s.canvas.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(s.canvas.get(), SDL_ScaleModeNearest);
+  s.canvasW = w;
+  s.canvasH = h;
+  return s.canvas.get();
+}
+
 void WindowBackend::DrawAndPresent() {
   State& s = *state_;
-  if (s.minimized) return;
+  // Nobody is looking (minimised, hidden) or playing (another window has the focus): the
+  // picture stays as it was, and drawing resumes with the next frame that is looked at.
+  if (Idle()) {
+    // Uncovered meanwhile: show the kept frame again, without drawing a new one.
+    if (s.redraw && !s.minimized && (s.canvas || s.softwareWindow)) {
+      if (s.canvas) SDL_RenderCopy(s.sdl.get(), s.canvas.get(), nullptr, nullptr);
+      SDL_RenderPresent(s.sdl.get());
+      s.redraw = false;
+    }
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(s.sdl.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
-  // A still screen is not drawn again: the window keeps showing the last frame.
-  bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || s.drawEveryFrame);
+  // The software renderer's window pixels are ours and stay between frames; a GPU's window
+  // buffer does not, so the frame is kept in a canvas texture and copied out.
+  SDL_Texture* canvas = s.softwareWindow ? nullptr : Canvas(w, h);
+  if (canvas && SDL_SetRenderTarget(s.sdl.get(), canvas) != 0) canvas = nullptr;
+  s.renderer->partialRedraw = s.softwareWindow || canvas;
+  // A still screen is not drawn again: the window keeps showing the last frame. With the
+  // canvas only what changed is drawn, so even --frames draws what a player would see drawn.
+  bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || (!s.renderer->partialRedraw && s.drawEveryFrame));
   s.redraw = false;
-  if (!drawn) return;
+  if (canvas) SDL_SetRenderTarget(s.sdl.get(), nullptr);
+  if (!drawn && !s.drawEveryFrame) return;
+  if (canvas) SDL_RenderCopy(s.sdl.get(), canvas, nullptr, nullptr);
   SDL_RenderPresent(s.sdl.get());
   if (!s.firstPresent) s.firstPresent = SteadyClock::now();
 }
@@ -296,7 +398,7 @@ int WindowBackend::Run(const RunOptions& options) {
   while (Turn()) {
     if (benchmark) continue;
     // Sleep to the next frame's deadline; after a long frame start counting afresh.
-    int fps = s.minimized ? kHiddenFrameRate : s.engine.time().targetFrameRate;
+    int fps = Idle() ? kHiddenFrameRate : s.engine.time().targetFrameRate;
     if (fps <= 0) fps = 60;
     auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
     deadline += period;

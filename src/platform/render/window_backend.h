@@ -11,6 +11,7 @@
 #include "platform/scene/input/input_system.h"
 
 union SDL_Event;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -24,7 +25,17 @@ struct WindowSettings {
   // Off by default: the loop sleeps between frames instead, which also keeps an idle game
   // from spinning a core on drivers where vsync busy-waits.
   bool vsync = false;
+  // Who draws: SDL's software renderer into the window's own pixels, or the GPU through
+  // OpenGL. Auto takes the software renderer where OpenGL could only be emulated on the
+  // processor (no graphics device, LIBGL_ALWAYS_SOFTWARE): copying what changed is then far
+  // cheaper than an emulated GPU redrawing and copying whole frames.
+  enum class Drawing { Auto, Software, Gpu };
+  Drawing drawing = Drawing::Auto;
 };
+
+// Whether a window with these settings draws in software, given whether the machine has a
+// graphics device and the SDL_RENDER_DRIVER and LIBGL_ALWAYS_SOFTWARE variables (null: unset).
+bool DrawsInSoftware(WindowSettings::Drawing wanted, bool gpuDevice, const char* renderDriver, const char* softwareGl);
 
 struct RunOptions {
   // > 0: run exactly this many frames as fast as possible, print the frame rate and the time
@@ -67,6 +78,10 @@ class WindowBackend {
   void HandleEvent(const SDL_Event& event);
   void FlushMove();
   void DrawAndPresent();
+  // Minimised, hidden or unfocused: frames are slow and nothing is drawn.
+  bool Idle() const;
+  // The kept frame at the output's size, made or remade as needed; null without target support.
+  SDL_Texture* Canvas(int w, int h);
   void Back();
   // One turn of the loop: events, then one engine step. False when the loop should end.
   bool Turn();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/renderer.h"
 #include "platform/scene/input/pointer_event.h"
 #include "scene_fixture.h"
 
@@ -162,6 +163,42 @@ TEST_F(WindowBackendTest, FocusChangesReachTheGame) {
   EXPECT_EQ(log_->focus, (std::vector<bool>{false, true}));
 }
 
+// Ends the paced loop after a few of its frames.
+struct QuitAfter : Component {
+  WindowBackend* window = nullptr;
+  int frames = 3;
+  void Update() override {
+    if (--frames <= 0) window->RequestQuit();
+  }
+};
+
+TEST_F(WindowBackendTest, NothingIsDrawnWhileAnotherWindowHasTheFocusAndDrawingResumesWithIt) {
+  Object& panel = scene_.Element("Panel", {0, 0}, {100, 100});
+  scene_.AddImage(panel, {1, 0, 0, 1});
+  QuitAfter& quit = panel.AddComponent<QuitAfter>();
+  quit.window = window_.get();
+  window_->Run({});
+  std::size_t shown = window_->renderer().LastDrawList().size();
+  ASSERT_GT(shown, 0u);
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(e);
+  scene_.AddImage(scene_.Element("New", {200, 0}, {50, 50}), {0, 1, 0, 1});
+  quit.frames = 3;
+  int before = scene_.engine().time().frameCount;
+  window_->Run({});
+  EXPECT_GT(scene_.engine().time().frameCount, before) << "the game keeps time";
+  EXPECT_EQ(window_->renderer().LastDrawList().size(), shown) << "but nothing new is drawn";
+
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(e);
+  quit.frames = 1;
+  window_->Run({});
+  EXPECT_EQ(window_->renderer().LastDrawList().size(), shown + 1);
+}
+
 TEST_F(WindowBackendTest, QuitEndsTheLoop) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -183,6 +220,31 @@ TEST(WindowBackendNoDisplay, ReportsAndReturnsNull) {
   EXPECT_EQ(window, nullptr);
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(WindowDrawing, SoftwareWhereOpenGlCouldOnlyBeEmulated) {
+  using D = WindowSettings::Drawing;
+  struct Case {
+    D wanted;
+    bool gpuDevice;
+    const char* renderDriver;
+    const char* softwareGl;
+    bool software;
+  };
+  const Case cases[] = {
+      {D::Auto, true, nullptr, nullptr, false},
+      {D::Auto, false, nullptr, nullptr, true},   // no graphics device: Mesa would emulate one
+      {D::Auto, true, nullptr, "1", true},        // told to emulate
+      {D::Auto, true, nullptr, "0", false},
+      {D::Auto, false, "opengl", nullptr, false}, // a driver named for SDL is honoured
+      {D::Auto, false, "", nullptr, true},
+      {D::Gpu, false, nullptr, "1", false},
+      {D::Software, true, nullptr, nullptr, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawsInSoftware(c.wanted, c.gpuDevice, c.renderDriver, c.softwareGl), c.software)
+        << int(c.wanted) << " gpu=" << c.gpuDevice << " driver=" << (c.renderDriver ? c.renderDriver : "-")
+        << " soft=" << (c.softwareGl ? c.softwareGl : "-");
 }
 
 }  // namespace
