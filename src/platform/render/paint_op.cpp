@@ -40,6 +40,8 @@ void Resolve(PaintOp& op) {
     // A pixel of margin: the triangle rasteriser's edge rule may touch the one beside the edge.
     SDL_Rect r = OuterPixels(x0, y0, x1, y1);
     op.bounds = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    // Triangles are filled pixel by pixel from their corners alone: a clip only drops pixels.
+    op.clipSafe = true;
     return;
   }
   if (op.unit.width <= 0 || op.unit.height <= 0) return;

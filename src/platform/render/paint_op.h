@@ -22,8 +22,9 @@ struct PaintOp {
 
   SDL_Rect bounds{0, 0, 0, 0};  // every window pixel the call may touch
   SDL_Rect cover{0, 0, 0, 0};   // window pixels it paints fully opaque (empty when none)
-  // A fill or a copy pixel for pixel: drawn under any clip, each pixel comes out the same. A
-  // resampled or rotated picture may not, so a partial redraw takes it whole or not at all.
+  // Drawn under any clip, each pixel comes out the same: fills, copies pixel for pixel and
+  // triangles. A resampled upright copy does not (the blitter steps from the clipped edge), so
+  // a partial redraw takes it whole or not at all.
   bool clipSafe = false;
 };
 
