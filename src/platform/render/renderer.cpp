@@ -85,7 +85,9 @@ bool Renderer::Draw(const World& world, const Camera& camera, int width, int hei
   CollectDrawItems(world, camera, drawers_, items_);
   bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize &&
                   drawnBackground_ == backgroundColor && drawnBars_ == barColor;
-  if (!force && sameView && lastWasExact_ && SameItems(items_, drawn_)) return false;
+  // A still frame draws nothing, unless hidden pictures are still being made ready.
+  if (!force && sameView && lastWasExact_ && !warming_ && SameItems(items_, drawn_)) return false;
+  warming_ = false;
   view_ = view;
   drawnBackground_ = backgroundColor;
   drawnBars_ = barColor;
@@ -94,12 +96,19 @@ bool Renderer::Draw(const World& world, const Camera& camera, int width, int hei
 
   Rect vp = view_.Viewport();
   SDL_Rect clip{int(std::lround(vp.x)), int(std::lround(vp.y)), int(std::lround(vp.width)), int(std::lround(vp.height))};
-  ops_.clear();
+  // From the top down, so a picture under later opaque ones is known to be hidden before its
+  // raster is asked for: one that nobody sees need not be made for this frame.
+  ops_.assign(items_.size(), PaintOp{});
+  covers_.clear();
+  hiddenRasters_ = kHiddenRastersPerFrame;
   Affine2 toWindow = view_.Matrix();
-  for (const DrawItem& item : items_) {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    const DrawItem& item = items_[i];
     Affine2 m = toWindow * item.toLayout;
-    if (item.kind == DrawItem::Kind::Text) PlanText(item, m);
-    else PlanImage(item, m);
+    PaintOp& op = ops_[i];
+    op = item.kind == DrawItem::Kind::Text ? PlanText(item, m) : PlanImage(item, m);
+    Resolve(op);
+    if (!IsEmpty(op.cover)) covers_.push_back(op.cover);
   }
   bool exact = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
 
@@ -165,13 +174,13 @@ bool Renderer::Hidden(std::size_t index, const SDL_Rect& area) const {
   return false;
 }
 
-void Renderer::AddOp(PaintOp op) {
-  Resolve(op);
-  ops_.push_back(std::move(op));
+bool Renderer::UnderCover(const SDL_Rect& area) const {
+  for (const SDL_Rect& c : covers_)
+    if (Contains(c, area)) return true;
+  return false;
 }
 
-void Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
-  // Every item gets an op, drawn or not, so this frame's ops line up with its items.
+PaintOp Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
   PaintOp op;
   op.tint = item.color;
   Rect rect = item.rect;
@@ -179,30 +188,43 @@ void Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
     if (auto size = svgs_.IntrinsicSize(item.sprite)) rect = FitAspect(rect, size->x / size->y);
   op.toWindow = SnapToPixels(itemToWindow, rect);
   op.local = rect;
-  if (!item.sprite.empty()) {
-    float w = op.toWindow.ApplyVector({rect.width, 0}).Length();
-    float h = op.toWindow.ApplyVector({0, rect.height}).Length();
-    if (w >= 0.5f && h >= 0.5f)
-      op.texture = svgs_.Get(item.sprite, int(std::ceil(w - 0.01f)), int(std::ceil(h - 0.01f)), &op.opaqueTexture);
-    if (!op.texture) op.tint.a = 0;
-  }
   if (item.filled && item.fillMethod == Image::FillMethod::Radial360) {
     op.fan = RadialFillFan(item.fillOrigin, item.fillAmount, item.fillClockwise);
     if (op.fan.size() < 3) op.tint.a = 0;
   } else if (item.filled) {
     op.unit = LinearFillRect(item.fillMethod, item.fillOrigin, item.fillAmount);
   }
-  AddOp(std::move(op));
+  Resolve(op);
+  const bool hidden = !IsEmpty(op.bounds) && UnderCover(op.bounds);
+  if (hidden) op.tint.a = 0;
+  if (item.sprite.empty()) return op;
+  float w = op.toWindow.ApplyVector({rect.width, 0}).Length();
+  float h = op.toWindow.ApplyVector({0, rect.height}).Length();
+  if (w < 0.5f || h < 0.5f) {
+    op.tint.a = 0;
+    return op;
+  }
+  int pw = int(std::ceil(w - 0.01f)), ph = int(std::ceil(h - 0.01f));
+  if (hidden) {
+    // A few hidden pictures a frame are rasterised all the same, so they are ready when what
+    // covers them (a loading screen) goes away.
+    if (hiddenRasters_ <= 0) warming_ = true;
+    else if (svgs_.Prepare(item.sprite, pw, ph)) --hiddenRasters_;
+    return op;
+  }
+  op.texture = svgs_.Get(item.sprite, pw, ph, &op.opaqueTexture);
+  if (!op.texture) op.tint.a = 0;
+  return op;
 }
 
-void Renderer::PlanText(const DrawItem& item, const Affine2& m) {
+PaintOp Renderer::PlanText(const DrawItem& item, const Affine2& m) {
   PaintOp op;
   op.tint.a = 0;
   const TextParams& t = item.text;
   // The pixel size follows the element's on-screen scale, so text stays sharp at any size.
   float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
   int pixelSize = t.fontSize > 0 ? int(std::lround(t.fontSize * scale)) : 0;
-  if (pixelSize < 1) return AddOp(std::move(op));
+  if (pixelSize < 1) return op;
 
   TextRequest req;
   req.text = t.text;
@@ -216,7 +238,7 @@ void Renderer::PlanText(const DrawItem& item, const Affine2& m) {
   req.outlineColor = t.outlineColor;
   req.outlineWidth = t.outlineWidth;
   TextTexture tex = texts_.Get(req);
-  if (!tex.texture) return AddOp(std::move(op));
+  if (!tex.texture) return op;
 
   // Texture pixels back to layout units of the element.
   float k = t.fontSize / float(tex.pixelSize);
@@ -229,7 +251,7 @@ void Renderer::PlanText(const DrawItem& item, const Affine2& m) {
   op.tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
   op.texture = tex.texture;
   op.toWindow = SnapText(m, op.local, tex, Vec2{req.alignX, AlignY(t.alignment)});
-  AddOp(std::move(op));
+  return op;
 }
 
 }  // namespace engine

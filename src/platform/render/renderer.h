@@ -51,9 +51,11 @@ class Renderer {
   const DrawList& LastDrawList() const { return drawn_; }
 
  private:
-  void PlanImage(const DrawItem& item, const Affine2& toWindow);
-  void PlanText(const DrawItem& item, const Affine2& toWindow);
-  void AddOp(PaintOp op);
+  // Every item gets an op, drawn or not, so a frame's ops line up with its items.
+  PaintOp PlanImage(const DrawItem& item, const Affine2& toWindow);
+  PaintOp PlanText(const DrawItem& item, const Affine2& toWindow);
+  // Whether an op planned after the current one paints all of `area` opaque.
+  bool UnderCover(const SDL_Rect& area) const;
   void PaintRegion(const SDL_Rect& region);
   // Whether a later op paints all of `area` opaque.
   bool Hidden(std::size_t index, const SDL_Rect& area) const;
@@ -69,6 +71,10 @@ class Renderer {
   std::vector<PaintOp> ops_;        // one per item of the frame being drawn
   std::vector<PaintOp> drawnOps_;   // one per item of the last frame drawn
   Color drawnBackground_, drawnBars_;
+  static constexpr int kHiddenRastersPerFrame = 2;
+  std::vector<SDL_Rect> covers_;  // of the ops planned so far (those drawn later)
+  int hiddenRasters_ = 0;         // left this frame
+  bool warming_ = false;          // some hidden picture had to wait for a later frame
   bool lastWasExact_ = false;  // it used no stand-in rasters
 };
 

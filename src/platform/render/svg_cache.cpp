@@ -124,6 +124,24 @@ SDL_Texture* SvgCache::Get(const std::string& path, int width, int height, bool*
   return e.rasters.back().texture.get();
 }
 
+bool SvgCache::Prepare(const std::string& path, int width, int height) {
+  if (path.empty()) return false;
+  width = std::clamp(width, 1, maxSide);
+  height = std::clamp(height, 1, maxSide);
+  Entry& e = Load(path);
+  if (e.failed) return false;
+  for (Raster& r : e.rasters)
+    if (r.width == width && r.height == height) {
+      r.lastUsed = frame_;
+      return false;
+    }
+  bool opaque = false;
+  TexturePtr texture = Rasterize(path, e, width, height, opaque);
+  if (!texture) return false;
+  e.rasters.push_back({width, height, std::move(texture), opaque, frame_});
+  return true;
+}
+
 void SvgCache::BeginFrame() {
   ++frame_;
   budgetUsed_ = 0;

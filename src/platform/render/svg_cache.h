@@ -21,6 +21,9 @@ class SvgCache {
   // null when the file is missing or unreadable (warned once per file). `opaque` (when given)
   // says whether every pixel of it has full alpha, so it can be copied rather than blended.
   SDL_Texture* Get(const std::string& path, int width, int height, bool* opaque = nullptr);
+  // Makes the raster Get would return for this size, ahead of its first drawing; true when a
+  // new raster was made (false when it was there already or the file cannot be drawn).
+  bool Prepare(const std::string& path, int width, int height);
   // The size the file declares, for images that keep their aspect; nullopt when unknown.
   std::optional<Vec2> IntrinsicSize(const std::string& path);
 

@@ -118,5 +118,27 @@ TEST_F(PartialRedrawTest, AStillFrameDrawsNothing) {
   EXPECT_TRUE(partial_.RenderChanges(scene_.engine()));
 }
 
+TEST_F(PartialRedrawTest, PicturesUnderAnOpaqueScreenAreMadeAFewAFrameAndReadyWhenItGoes) {
+  // The first frame under a loading screen makes only what shows; the hidden art follows a few
+  // pictures a frame, so that lifting the screen needs no raster at all.
+  for (int i = 0; i < 6; ++i) {
+    std::string path = "art/hidden" + std::to_string(i) + ".svg";
+    assets_.Write(path, StripedSvg(30 + i, 30));
+    scene_.AddImage(scene_.Element("Hidden" + std::to_string(i), {-300.0f + i * 100, -100}, {90, 90}), Color::White(), path);
+  }
+  assets_.Write("art/screen.svg", test::SolidSvg(108, 192, "#203040"));
+  Object& screen = scene_.FullScreen("Screen");
+  scene_.AddImage(screen, Color::White(), "art/screen.svg");
+  partial_.RenderChanges(scene_.engine());
+  SvgCache& svgs = partial_.renderer()->svgs();
+  // The screen and two of the eight pictures under it (the room, the ball and the six).
+  EXPECT_EQ(svgs.RasterCount(), 3) << "the hidden pictures wait";
+  for (int frame = 0; frame < 4; ++frame) partial_.RenderChanges(scene_.engine());
+  int made = svgs.RasterCount();
+  screen.SetActive(false);
+  EXPECT_EQ(Frame(), "");
+  EXPECT_EQ(svgs.RasterCount(), made) << "everything was ready";
+}
+
 }  // namespace
 }  // namespace engine
