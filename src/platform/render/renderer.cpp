@@ -115,8 +115,9 @@ bool Renderer::Draw(const World& world, const Camera& camera, int width, int hei
   // Only the items that changed are drawn again, over what the output still shows of the
   // last frame: where each was and where it is now.
   DirtyRegion dirty;
+  // The bars stay as the last whole frame drew them: nothing is drawn outside the viewport.
   bool partial = partialRedraw && !force && sameView && lastWasExact_ && items_.size() == drawn_.size() &&
-                 !IsEmpty(clip) && clip.w >= width && clip.h >= height;
+                 !IsEmpty(clip);
   if (partial) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
       if (SameItem(items_[i], drawn_[i])) continue;

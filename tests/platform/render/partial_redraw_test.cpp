@@ -51,10 +51,10 @@ class PartialRedrawTest : public ::testing::Test {
   }
 
   // Draws the frame both ways and says where they differ.
-  std::string Frame() {
-    partial_.RenderChanges(scene_.engine());
-    whole_.Render(scene_.engine());
-    return FirstDifference(partial_, whole_, 540, 960);
+  std::string Frame(int w = 540, int h = 960) {
+    partial_.RenderChanges(scene_.engine(), w, h);
+    whole_.Render(scene_.engine(), w, h);
+    return FirstDifference(partial_, whole_, w, h);
   }
 
   test::ScratchAssets assets_;
@@ -138,6 +138,16 @@ TEST_F(PartialRedrawTest, PicturesUnderAnOpaqueScreenAreMadeAFewAFrameAndReadyWh
   screen.SetActive(false);
   EXPECT_EQ(Frame(), "");
   EXPECT_EQ(svgs.RasterCount(), made) << "everything was ready";
+}
+
+TEST_F(PartialRedrawTest, AWindowWiderThanTheLayoutKeepsItsBars) {
+  // Bars beside the layout are drawn with whole frames only; what changes never reaches them,
+  // even a picture that reaches past the layout's edge.
+  ASSERT_EQ(Frame(800, 960), "");
+  ball_->transform().SetAnchoredPosition({520, 0});
+  EXPECT_EQ(Frame(800, 960), "");
+  ball_->transform().SetAnchoredPosition({-300, -200});
+  EXPECT_EQ(Frame(800, 960), "");
 }
 
 }  // namespace
