@@ -295,7 +295,13 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
 
 bool WindowBackend::Idle() const {
   const State& s = *state_;
+#ifdef __EMSCRIPTEN__
+  // A page's canvas loses the focus to the rest of the page while still in view; the browser
+  // itself stops the frames of a page nobody sees.
+  return !s.drawEveryFrame && s.minimized;
+#else
   return !s.drawEveryFrame && (s.minimized || !s.focused);
+#endif
 }
 
 SDL_Texture* WindowBackend::Canvas(int w, int h) {
