@@ -85,8 +85,9 @@ bool Renderer::Draw(const World& world, const Camera& camera, int width, int hei
   CollectDrawItems(world, camera, drawers_, items_);
   bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize &&
                   drawnBackground_ == backgroundColor && drawnBars_ == barColor;
+  change_ = sameView ? CompareFrames(items_, drawn_) : FrameChange::Other;
   // A still frame draws nothing, unless hidden pictures are still being made ready.
-  if (!force && sameView && lastWasExact_ && !warming_ && SameItems(items_, drawn_)) return false;
+  if (!force && sameView && lastWasExact_ && !warming_ && change_ == FrameChange::None) return false;
   warming_ = false;
   view_ = view;
   drawnBackground_ = backgroundColor;

@@ -49,6 +49,9 @@ class Renderer {
   TextCache& texts() { return texts_; }
   const LayoutView& View() const { return view_; }
   const DrawList& LastDrawList() const { return drawn_; }
+  // How the frame of the last Draw differed from the one drawn before it (a new size or view
+  // counts as another change).
+  FrameChange LastChange() const { return change_; }
 
  private:
   // Every item gets an op, drawn or not, so a frame's ops line up with its items.
@@ -76,6 +79,7 @@ class Renderer {
   int hiddenRasters_ = 0;         // left this frame
   bool warming_ = false;          // some hidden picture had to wait for a later frame
   bool lastWasExact_ = false;  // it used no stand-in rasters
+  FrameChange change_ = FrameChange::Other;
 };
 
 }  // namespace engine

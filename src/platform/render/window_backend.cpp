@@ -5,11 +5,13 @@
 #include <emscripten.h>
 #endif
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/engine/engine.h"
 #include "platform/render/layout_view.h"
@@ -23,12 +25,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-#ifndef __EMSCRIPTEN__
-// Frames per second while the window is minimised, hidden or without focus: the game keeps
-// time, nothing is drawn. (A browser stops a hidden page's frames itself.)
-constexpr int kHiddenFrameRate = 15;
-#endif
 
 void NoWindow(const char* what) {
   std::fprintf(stderr, "purrloft: cannot open a window (%s: %s); run `purrloft --headless` to play without a display\n",
@@ -120,6 +116,11 @@ struct WindowBackend::State {
   std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
   std::optional<Vec2> pendingMove;     // moves are merged: only the last one in a frame counts
   std::optional<SteadyClock::time_point> firstPresent;
+  FramePacer pacer;
+  int pacedFrameRate = 60;  // of the next frame
+  bool input = false;       // this turn had input or a window event
+  FrameChange change = FrameChange::Other;  // what this turn's drawing changed
+  int browserInterval = 1;  // animation frames of the page per turn
   int benchmarkFrames = 0;  // --frames N: stop after N turns
   int frames = 0;
   SteadyClock::time_point processStart, runStart, lastStep;
@@ -137,6 +138,9 @@ bool WindowBackend::DesktopAnnounced() { return !NoDesktop(); }
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const WindowSettings& settings) {
   auto s = std::make_unique<State>(engine);
+  std::string pacingWarning;
+  s->pacer = FramePacer(CheckedPacing(settings.pacing, &pacingWarning));
+  if (!pacingWarning.empty()) Log::Warning(pacingWarning);
   if (NoDesktop()) {
     SDL_SetError("DISPLAY and WAYLAND_DISPLAY are not set");
     NoWindow("no display");
@@ -194,6 +198,8 @@ WindowBackend::WindowBackend(std::unique_ptr<State> state) : state_(std::move(st
 WindowBackend::~WindowBackend() { state_->engine.onDraw = std::move(state_->previousDraw); }
 
 Renderer& WindowBackend::renderer() { return *state_->renderer; }
+const FramePacing& WindowBackend::pacing() const { return state_->pacer.pacing(); }
+int WindowBackend::PacedFrameRate() const { return state_->pacedFrameRate; }
 
 bool WindowBackend::ConsumeBack() {
   bool pending = backPending_;
@@ -228,6 +234,17 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
     input.Queue(type, layout);
     if (onPointer) onPointer(type, layout);
   };
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_WINDOWEVENT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: s.input = true; break;
+    default: break;
+  }
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_KEYDOWN:
@@ -343,6 +360,7 @@ void WindowBackend::DrawAndPresent() {
   // A still screen is not drawn again: the window keeps showing the last frame. With the
   // canvas only what changed is drawn, so even --frames draws what a player would see drawn.
   bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || (!s.renderer->partialRedraw && s.drawEveryFrame));
+  s.change = s.renderer->LastChange();
   s.redraw = false;
   if (canvas) SDL_SetRenderTarget(s.sdl.get(), nullptr);
   if (!drawn && !s.drawEveryFrame) return;
@@ -362,9 +380,15 @@ bool WindowBackend::Turn() {
   }
   if (quit_) return false;
   SteadyClock::time_point now = SteadyClock::now();
-  s.engine.Step(float(Seconds(now - s.lastStep)));
+  float seconds = float(Seconds(now - s.lastStep));
+  s.change = FrameChange::Other;  // unless this frame's drawing says otherwise
+  s.engine.Step(seconds);
   s.lastStep = now;
   ++s.frames;
+  // A held pointer may be a long press or a drag about to move: the game is being played.
+  bool input = s.input || s.engine.input().Pressed();
+  s.input = false;
+  s.pacedFrameRate = s.pacer.Next({s.change, input, Idle(), seconds}, s.engine.time().targetFrameRate);
   return !(s.benchmarkFrames > 0 && s.frames >= s.benchmarkFrames);
 }
 
@@ -379,7 +403,16 @@ void WindowBackend::Report(std::chrono::steady_clock::time_point processStart) c
 #ifdef __EMSCRIPTEN__
 void WindowBackend::BrowserFrame(void* self) {
   auto* backend = static_cast<WindowBackend*>(self);
-  if (backend->Turn()) return;
+  if (backend->Turn()) {
+    // The page's frames follow the display; a calmer rate skips some of them (60 to 30 on a
+    // 60 Hz display: every other one).
+    State& s = *backend->state_;
+    int target = s.engine.time().targetFrameRate > 0 ? s.engine.time().targetFrameRate : 60;
+    int interval = s.pacedFrameRate < target ? int(std::lround(double(target) / s.pacedFrameRate)) : 1;
+    if (interval != s.browserInterval) emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+    s.browserInterval = interval;
+    return;
+  }
   emscripten_cancel_main_loop();
   if (backend->state_->benchmarkFrames > 0) backend->Report(backend->state_->processStart);
 }
@@ -404,13 +437,11 @@ int WindowBackend::Run(const RunOptions& options) {
   while (Turn()) {
     if (benchmark) continue;
     // Sleep to the next frame's deadline; after a long frame start counting afresh.
-    int fps = Idle() ? kHiddenFrameRate : s.engine.time().targetFrameRate;
-    if (fps <= 0) fps = 60;
-    auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / s.pacedFrameRate));
     deadline += period;
     SteadyClock::time_point now = SteadyClock::now();
     if (deadline < now - period) deadline = now;
-    if (deadline > now) SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
+    if (deadline > now) std::this_thread::sleep_until(deadline);
   }
   if (benchmark) Report(options.processStart);
   return 0;

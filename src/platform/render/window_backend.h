@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/scene/input/input_system.h"
 
 union SDL_Event;
@@ -31,6 +32,9 @@ struct WindowSettings {
   // cheaper than an emulated GPU redrawing and copying whole frames.
   enum class Drawing { Auto, Software, Gpu };
   Drawing drawing = Drawing::Auto;
+  // The calmer rate once only skeletons animate in place; checked by Create (a value out of
+  // range is reported and the default used).
+  FramePacing pacing;
 };
 
 // Whether a window with these settings draws in software, given whether the machine has a
@@ -69,6 +73,9 @@ class WindowBackend {
   std::function<void(InputSystem::EventType, Vec2)> onPointer;
 
   Renderer& renderer();
+  // The pacing in use, and the frame rate the loop paces its next frame at.
+  const FramePacing& pacing() const;
+  int PacedFrameRate() const;
   // A window position (points, origin upper left) in layout pixels (origin lower left).
   Vec2 WindowToLayout(Vec2 point) const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/input/pointer_event.h"
 #include "scene_fixture.h"
 
@@ -197,6 +198,59 @@ TEST_F(WindowBackendTest, NothingIsDrawnWhileAnotherWindowHasTheFocusAndDrawingR
   quit.frames = 1;
   window_->Run({});
   EXPECT_EQ(window_->renderer().LastDrawList().size(), shown + 1);
+}
+
+// Ends the paced loop once it runs at `rate`, or after `frames` frames.
+struct QuitAtRate : Component {
+  WindowBackend* window = nullptr;
+  int rate = 0;
+  int frames = 0;
+  void Update() override {
+    if (window->PacedFrameRate() == rate || --frames <= 0) window->RequestQuit();
+  }
+};
+
+TEST_F(WindowBackendTest, ACatIdlingOnAStillScreenSettlesToTheCalmRateAndAPressWakesItInThatFrame) {
+  WindowSettings settings;
+  settings.pacing.calmAfter = 0.05f;
+  window_.reset();
+  window_ = WindowBackend::Create(scene_.engine(), settings);
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->pacing().calmFrameRate, 30);
+  Object& cat = scene_.Element("Cat", {0, -300}, {400, 400});
+  cat.AddComponent<SkeletonGraphic>([](SkeletonGraphic& g) {
+    g.player.skeletonName = "cat";
+    g.player.startingAnimation = "idle_normal";
+    g.player.scale = 0.5f;
+  });
+  QuitAtRate& quit = scene_.Element("Watch", {0, 0}, {0, 0}).AddComponent<QuitAtRate>();
+  quit.window = window_.get();
+  quit.rate = 30;
+  quit.frames = 120;
+  window_->Run({});
+  EXPECT_EQ(window_->PacedFrameRate(), 30) << "after " << 120 - quit.frames << " frames";
+  EXPECT_EQ(window_->renderer().LastChange(), FrameChange::Pose) << "the cat moves all along";
+
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240));
+  quit.rate = 0;
+  quit.frames = 1;
+  window_->Run({});
+  EXPECT_EQ(log_->downs.size(), 1u);
+  EXPECT_EQ(window_->PacedFrameRate(), 60) << "the frame that took the press is followed by a full-rate one";
+}
+
+TEST_F(WindowBackendTest, PacingOutOfRangeIsReportedAndTheDefaultUsed) {
+  WindowSettings settings;
+  settings.pacing = {-3, -1};
+  window_.reset();
+  window_ = WindowBackend::Create(scene_.engine(), settings);
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->pacing().calmFrameRate, FramePacing{}.calmFrameRate);
+  EXPECT_EQ(window_->pacing().calmAfter, FramePacing{}.calmAfter);
+  bool warned = false;
+  for (const auto& line : scene_.engine().log().Entries())
+    if (line.message.find("window pacing") != std::string::npos) warned = true;
+  EXPECT_TRUE(warned);
 }
 
 TEST_F(WindowBackendTest, QuitEndsTheLoop) {
