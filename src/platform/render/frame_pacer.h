@@ -13,7 +13,7 @@ struct FramePacing {
   // Frames per second once calm; 0 keeps the target rate always.
   int calmFrameRate = 30;
   // Seconds of nothing but skeletal animation before the calm rate starts.
-  float calmAfter = 0.25f;
+  float calmAfter = 0.1f;
 };
 
 // What one frame of the window saw.
