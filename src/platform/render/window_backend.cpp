@@ -400,6 +400,22 @@ void WindowBackend::Report(std::chrono::steady_clock::time_point processStart) c
   std::fflush(stdout);
 }
 
+#ifndef __EMSCRIPTEN__
+bool WindowBackend::SleepUntil(std::chrono::steady_clock::time_point deadline) {
+  State& s = *state_;
+  // Calm frames are long: input in between wakes the loop, so it is answered at once.
+  while (s.pacer.Calm() && !s.input && !quit_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    SDL_Event e;
+    if (left < 1 || SDL_WaitEventTimeout(&e, int(left)) == 0) break;
+    HandleEvent(e);
+  }
+  if (s.input || quit_) return false;
+  std::this_thread::sleep_until(deadline);
+  return true;
+}
+#endif
+
 #ifdef __EMSCRIPTEN__
 void WindowBackend::BrowserFrame(void* self) {
   auto* backend = static_cast<WindowBackend*>(self);
@@ -441,7 +457,8 @@ int WindowBackend::Run(const RunOptions& options) {
     deadline += period;
     SteadyClock::time_point now = SteadyClock::now();
     if (deadline < now - period) deadline = now;
-    if (deadline > now) std::this_thread::sleep_until(deadline);
+    // Woken by a touch: that frame runs now, and the full rate counts from it.
+    if (deadline > now && !SleepUntil(deadline)) deadline = SteadyClock::now();
   }
   if (benchmark) Report(options.processStart);
   return 0;

@@ -93,6 +93,8 @@ class WindowBackend {
   // One turn of the loop: events, then one engine step. False when the loop should end.
   bool Turn();
   void Report(std::chrono::steady_clock::time_point processStart) const;
+  // Sleeps to the deadline; false when input woke it early in a calm spell.
+  bool SleepUntil(std::chrono::steady_clock::time_point deadline);
   static void BrowserFrame(void* self);
 
   std::unique_ptr<State> state_;
