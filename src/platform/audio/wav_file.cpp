@@ -85,8 +85,17 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) 
     Log::Warning("Cannot read sound file " + path);
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  // In one read of the known size: a byte-by-byte copy of the sounds was a good part of start-up.
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  std::vector<std::uint8_t> bytes;
+  if (size > 0) {
+    bytes.resize(std::size_t(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(std::size_t(in.gcount()));
+  }
+  if (in.bad() || size < 0) {
     Log::Warning("Cannot read sound file " + path);
     return std::nullopt;
   }

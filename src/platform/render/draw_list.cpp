@@ -46,6 +46,33 @@ bool SameItems(const DrawList& a, const DrawList& b) {
   return true;
 }
 
+namespace {
+
+// Steps over one skeleton's run of parts, or one other item; false at the end of the list.
+bool NextStill(const DrawList& list, std::size_t& i, const DrawItem*& item) {
+  if (i >= list.size()) return false;
+  item = &list[i++];
+  if (!item->posed) return true;
+  while (i < list.size() && list[i].posed && Same(list[i].poseRoot, item->poseRoot) && list[i].poseTint == item->poseTint) ++i;
+  return true;
+}
+
+}  // namespace
+
+FrameChange CompareFrames(const DrawList& now, const DrawList& before) {
+  if (SameItems(now, before)) return FrameChange::None;
+  std::size_t i = 0, j = 0;
+  const DrawItem *a = nullptr, *b = nullptr;
+  for (;;) {
+    bool moreNow = NextStill(now, i, a), moreBefore = NextStill(before, j, b);
+    if (moreNow != moreBefore) return FrameChange::Other;
+    if (!moreNow) return FrameChange::Pose;
+    if (a->posed != b->posed) return FrameChange::Other;
+    if (a->posed ? !Same(a->poseRoot, b->poseRoot) || !(a->poseTint == b->poseTint) : !SameItem(*a, *b))
+      return FrameChange::Other;
+  }
+}
+
 Affine2 CameraMatrix(const Camera& c) {
   float s = c.pixelsPerUnit;
   return {s, 0, 0, s, c.screenSize.x * 0.5f - c.center.x * s, c.screenSize.y * 0.5f - c.center.y * s};
@@ -97,11 +124,17 @@ void AddSprite(const SpriteRenderer& s, const Affine2& m, float groupAlpha, Draw
 }
 
 // Skeleton items are already in world space; only the camera is left to apply.
-void AddSkeleton(const std::vector<SkeletonDrawItem>& items, const Affine2& cam, Color tint, DrawList& out) {
+void AddSkeleton(const SkeletonPlayer& player, const std::vector<SkeletonDrawItem>& items, const Affine2& cam,
+                 const Affine2& objectToLayout, Color tint, DrawList& out) {
+  Affine2 root = objectToLayout * player.LocalMatrix();
+  Color rootTint{tint.r * player.tint.r, tint.g * player.tint.g, tint.b * player.tint.b, tint.a * player.tint.a};
   for (const SkeletonDrawItem& it : items) {
     Color c{it.color.r * tint.r, it.color.g * tint.g, it.color.b * tint.b, it.color.a * tint.a};
     if (c.a <= 0 || it.image.empty()) continue;
-    out.push_back(MakeQuad(it.image, cam * it.transform, it.width, it.height, c));
+    DrawItem& item = out.emplace_back(MakeQuad(it.image, cam * it.transform, it.width, it.height, c));
+    item.posed = true;
+    item.poseRoot = root;
+    item.poseTint = rootTint;
   }
 }
 
@@ -134,10 +167,11 @@ void CollectDrawItems(const World& world, const Camera& camera, const std::vecto
       } else if (auto* graphic = dynamic_cast<const SkeletonGraphic*>(c.get())) {
         prepare();
         Color tint = graphic->color.WithAlpha(graphic->color.a * groupAlpha);
-        if (tint.a > 0) AddSkeleton(graphic->DrawItems(), cam, tint, out);
+        if (tint.a > 0) AddSkeleton(graphic->player, graphic->DrawItems(), cam, m, tint, out);
       } else if (auto* animation = dynamic_cast<const SkeletonAnimation*>(c.get())) {
         prepare();
-        if (groupAlpha > 0) AddSkeleton(animation->DrawItems(), cam, Color::White().WithAlpha(groupAlpha), out);
+        if (groupAlpha > 0)
+          AddSkeleton(animation->player, animation->DrawItems(), cam, m, Color::White().WithAlpha(groupAlpha), out);
       }
     }
     if (drawers.empty()) continue;

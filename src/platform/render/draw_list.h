@@ -44,6 +44,12 @@ struct DrawItem {
   bool preserveAspect = false;
   // Texts.
   TextParams text;
+  // A part of a skeleton: where the skeleton itself stands (its object and mirroring, to
+  // layout pixels) and its tint. A part may move while these stay: that is the skeleton's
+  // own animation, not the object moving.
+  bool posed = false;
+  Affine2 poseRoot;
+  Color poseTint = Color::White();
 };
 
 using DrawList = std::vector<DrawItem>;
@@ -51,6 +57,11 @@ using DrawList = std::vector<DrawItem>;
 // Exact comparison, field by field: any change at all means the frame must be drawn again.
 bool SameItem(const DrawItem& a, const DrawItem& b);
 bool SameItems(const DrawList& a, const DrawList& b);
+
+// How a frame differs from the one before: not at all, only in the poses of skeletons that
+// stayed where they were (a skeleton's parts, also their number, may change), or otherwise.
+enum class FrameChange { None, Pose, Other };
+FrameChange CompareFrames(const DrawList& now, const DrawList& before);
 
 // A picture of width x height centred on the origin of the space `toLayout` maps from: the
 // shape of a skeleton attachment or any other textured quad.

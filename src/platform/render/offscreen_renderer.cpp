@@ -26,7 +26,13 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 Renderer* OffscreenRenderer::renderer() { return state_ ? state_->renderer.get() : nullptr; }
 
-bool OffscreenRenderer::Render(Engine& engine, int width, int height) {
+bool OffscreenRenderer::Render(Engine& engine, int width, int height) { return Draw(engine, width, height, true); }
+
+bool OffscreenRenderer::RenderChanges(Engine& engine, int width, int height) {
+  return Draw(engine, width, height, false);
+}
+
+bool OffscreenRenderer::Draw(Engine& engine, int width, int height, bool whole) {
   if (width < 1 || height < 1 || width > 16384 || height > 16384) {
     Log::Warning("Screenshot size " + std::to_string(width) + "x" + std::to_string(height) + " is not drawable");
     return false;
@@ -46,11 +52,13 @@ bool OffscreenRenderer::Render(Engine& engine, int width, int height) {
     }
     s->assetDir = assetDir;
     s->renderer = std::make_unique<Renderer>(s->sdl.get(), assetDir);
+    // The surface keeps its pixels between calls.
+    s->renderer->partialRedraw = true;
     state_ = std::move(s);
   }
-  state_->renderer->Draw(engine.world(), engine.camera(), width, height);
+  bool drawn = state_->renderer->Draw(engine.world(), engine.camera(), width, height, whole);
   SDL_RenderFlush(state_->sdl.get());
-  return true;
+  return drawn;
 }
 
 Color OffscreenRenderer::Pixel(int x, int y) const {

@@ -23,12 +23,16 @@ class OffscreenRenderer {
   bool RenderToPng(Engine& engine, const std::string& file, int width = 540, int height = 960);
   // Draws only; the result stays readable through Pixel until the next call.
   bool Render(Engine& engine, int width = 540, int height = 960);
+  // The same picture, drawing again only what changed since the last call (as the window
+  // does); a first call or a new size draws it whole.
+  bool RenderChanges(Engine& engine, int width = 540, int height = 960);
   // The colour at (x, y) of the last image, origin at the upper left; transparent outside it.
   Color Pixel(int x, int y) const;
   // Null before the first Render.
   Renderer* renderer();
 
  private:
+  bool Draw(Engine& engine, int width, int height, bool whole);
   struct State;
   std::unique_ptr<State> state_;
 };

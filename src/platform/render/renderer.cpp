@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/dirty_region.h"
 #include "platform/render/fill_geometry.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/quad_painter.h"
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-constexpr Rect kWhole{0, 0, 1, 1};
 
 void SetColor(SDL_Renderer* r, Color c) {
   SDL_SetRenderDrawColor(r, Uint8(std::lround(Clamp01(c.r) * 255)), Uint8(std::lround(Clamp01(c.g) * 255)),
@@ -84,69 +83,150 @@ void Renderer::SetResizeBudget(int perFrame) {
 bool Renderer::Draw(const World& world, const Camera& camera, int width, int height, bool force) {
   LayoutView view = LayoutView::Fit({float(width), float(height)}, camera.screenSize);
   CollectDrawItems(world, camera, drawers_, items_);
-  bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize;
-  if (!force && sameView && lastWasExact_ && SameItems(items_, drawn_)) return false;
+  bool sameView = view.outputSize == view_.outputSize && view.layoutSize == view_.layoutSize &&
+                  drawnBackground_ == backgroundColor && drawnBars_ == barColor;
+  change_ = sameView ? CompareFrames(items_, drawn_) : FrameChange::Other;
+  // A still frame draws nothing, unless hidden pictures are still being made ready.
+  if (!force && sameView && lastWasExact_ && !warming_ && change_ == FrameChange::None) return false;
+  warming_ = false;
   view_ = view;
+  drawnBackground_ = backgroundColor;
+  drawnBars_ = barColor;
   svgs_.BeginFrame();
   texts_.BeginFrame();
 
-  SDL_RenderSetClipRect(sdl_, nullptr);
   Rect vp = view_.Viewport();
   SDL_Rect clip{int(std::lround(vp.x)), int(std::lround(vp.y)), int(std::lround(vp.width)), int(std::lround(vp.height))};
-  if (clip.w <= 0 || clip.h <= 0 || clip.w < width || clip.h < height) {
-    SetColor(sdl_, barColor);
-    SDL_RenderClear(sdl_);
-  }
-  if (clip.w <= 0 || clip.h <= 0) return true;
-  // Nothing spills into the bars, whatever the scene places outside the layout.
-  SDL_RenderSetClipRect(sdl_, &clip);
-  SetColor(sdl_, backgroundColor);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(sdl_, &clip);
-
+  // From the top down, so a picture under later opaque ones is known to be hidden before its
+  // raster is asked for: one that nobody sees need not be made for this frame.
+  ops_.assign(items_.size(), PaintOp{});
+  covers_.clear();
+  hiddenRasters_ = kHiddenRastersPerFrame;
   Affine2 toWindow = view_.Matrix();
-  for (const DrawItem& item : items_) {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    const DrawItem& item = items_[i];
     Affine2 m = toWindow * item.toLayout;
-    if (item.kind == DrawItem::Kind::Text) DrawText(item, m);
-    else DrawImage(item, m);
+    PaintOp& op = ops_[i];
+    op = item.kind == DrawItem::Kind::Text ? PlanText(item, m) : PlanImage(item, m);
+    Resolve(op);
+    if (!IsEmpty(op.cover)) covers_.push_back(op.cover);
   }
+  bool exact = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
+
+  // Only the items that changed are drawn again, over what the output still shows of the
+  // last frame: where each was and where it is now.
+  DirtyRegion dirty;
+  // The bars stay as the last whole frame drew them: nothing is drawn outside the viewport.
+  bool partial = partialRedraw && !force && sameView && lastWasExact_ && items_.size() == drawn_.size() &&
+                 !IsEmpty(clip);
+  if (partial) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (SameItem(items_[i], drawn_[i])) continue;
+      dirty.Add(Intersection(drawnOps_[i].bounds, clip));
+      dirty.Add(Intersection(ops_[i].bounds, clip));
+    }
+    // A picture that a clip would change is drawn whole wherever the region touches it.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const PaintOp& op : ops_)
+        if (!op.clipSafe && dirty.Cover(Intersection(op.bounds, clip))) grew = true;
+    }
+    if (dirty.Area() * 10 > long(clip.w) * clip.h * 7) partial = false;
+  }
+  if (!partial) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (IsEmpty(clip) || clip.w < width || clip.h < height) {
+      SetColor(sdl_, barColor);
+      SDL_RenderClear(sdl_);
+    }
+    dirty.Clear();
+    if (!IsEmpty(clip)) dirty.Add(clip);
+  }
+  for (const SDL_Rect& r : dirty.Rects()) PaintRegion(r);
   SDL_RenderSetClipRect(sdl_, nullptr);
   std::swap(drawn_, items_);
-  lastWasExact_ = !svgs_.UsedStandIn() && !texts_.UsedStandIn();
-  return true;
+  std::swap(drawnOps_, ops_);
+  lastWasExact_ = exact;
+  return !partial || !dirty.Empty();
 }
 
-void Renderer::DrawImage(const DrawItem& item, const Affine2& itemToWindow) {
+void Renderer::PaintRegion(const SDL_Rect& region) {
+  // Nothing spills into the bars, whatever the scene places outside the layout.
+  SDL_RenderSetClipRect(sdl_, &region);
+  // Whatever lies under a picture that paints the whole region opaque is never seen.
+  std::size_t first = ops_.size();
+  while (first > 0 && !Contains(ops_[first - 1].cover, region)) --first;
+  if (first == 0) {
+    SetColor(sdl_, backgroundColor);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, &region);
+  } else {
+    --first;
+  }
+  for (std::size_t i = first; i < ops_.size(); ++i) {
+    SDL_Rect seen = Intersection(ops_[i].bounds, region);
+    if (IsEmpty(seen) || Hidden(i, seen)) continue;
+    Paint(sdl_, ops_[i]);
+  }
+}
+
+bool Renderer::Hidden(std::size_t index, const SDL_Rect& area) const {
+  for (std::size_t j = index + 1; j < ops_.size(); ++j)
+    if (Contains(ops_[j].cover, area)) return true;
+  return false;
+}
+
+bool Renderer::UnderCover(const SDL_Rect& area) const {
+  for (const SDL_Rect& c : covers_)
+    if (Contains(c, area)) return true;
+  return false;
+}
+
+PaintOp Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
+  PaintOp op;
+  op.tint = item.color;
   Rect rect = item.rect;
-  SDL_Texture* texture = nullptr;
   if (!item.sprite.empty() && item.preserveAspect)
     if (auto size = svgs_.IntrinsicSize(item.sprite)) rect = FitAspect(rect, size->x / size->y);
-  Affine2 m = SnapToPixels(itemToWindow, rect);
-  if (!item.sprite.empty()) {
-    float w = m.ApplyVector({rect.width, 0}).Length();
-    float h = m.ApplyVector({0, rect.height}).Length();
-    if (w < 0.5f || h < 0.5f) return;
-    texture = svgs_.Get(item.sprite, int(std::ceil(w - 0.01f)), int(std::ceil(h - 0.01f)));
-    if (!texture) return;
+  op.toWindow = SnapToPixels(itemToWindow, rect);
+  op.local = rect;
+  if (item.filled && item.fillMethod == Image::FillMethod::Radial360) {
+    op.fan = RadialFillFan(item.fillOrigin, item.fillAmount, item.fillClockwise);
+    if (op.fan.size() < 3) op.tint.a = 0;
+  } else if (item.filled) {
+    op.unit = LinearFillRect(item.fillMethod, item.fillOrigin, item.fillAmount);
   }
-  if (!item.filled) {
-    PaintQuad(sdl_, texture, m, rect, kWhole, item.color);
-    return;
+  Resolve(op);
+  const bool hidden = !IsEmpty(op.bounds) && UnderCover(op.bounds);
+  if (hidden) op.tint.a = 0;
+  if (item.sprite.empty()) return op;
+  float w = op.toWindow.ApplyVector({rect.width, 0}).Length();
+  float h = op.toWindow.ApplyVector({0, rect.height}).Length();
+  if (w < 0.5f || h < 0.5f) {
+    op.tint.a = 0;
+    return op;
   }
-  if (item.fillMethod == Image::FillMethod::Radial360) {
-    PaintFan(sdl_, texture, m, rect, RadialFillFan(item.fillOrigin, item.fillAmount, item.fillClockwise), item.color);
-    return;
+  int pw = int(std::ceil(w - 0.01f)), ph = int(std::ceil(h - 0.01f));
+  if (hidden) {
+    // A few hidden pictures a frame are rasterised all the same, so they are ready when what
+    // covers them (a loading screen) goes away.
+    if (hiddenRasters_ <= 0) warming_ = true;
+    else if (svgs_.Prepare(item.sprite, pw, ph)) --hiddenRasters_;
+    return op;
   }
-  PaintQuad(sdl_, texture, m, rect, LinearFillRect(item.fillMethod, item.fillOrigin, item.fillAmount), item.color);
+  op.texture = svgs_.Get(item.sprite, pw, ph, &op.opaqueTexture);
+  if (!op.texture) op.tint.a = 0;
+  return op;
 }
 
-void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
+PaintOp Renderer::PlanText(const DrawItem& item, const Affine2& m) {
+  PaintOp op;
+  op.tint.a = 0;
   const TextParams& t = item.text;
-  if (t.fontSize <= 0) return;
   // The pixel size follows the element's on-screen scale, so text stays sharp at any size.
   float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-  int pixelSize = int(std::lround(t.fontSize * scale));
-  if (pixelSize < 1) return;
+  int pixelSize = t.fontSize > 0 ? int(std::lround(t.fontSize * scale)) : 0;
+  if (pixelSize < 1) return op;
 
   TextRequest req;
   req.text = t.text;
@@ -160,7 +240,7 @@ void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
   req.outlineColor = t.outlineColor;
   req.outlineWidth = t.outlineWidth;
   TextTexture tex = texts_.Get(req);
-  if (!tex.texture) return;
+  if (!tex.texture) return op;
 
   // Texture pixels back to layout units of the element.
   float k = t.fontSize / float(tex.pixelSize);
@@ -169,9 +249,11 @@ void Renderer::DrawText(const DrawItem& item, const Affine2& m) {
   const Rect& r = item.rect;
   float left = r.x + (r.width - blockW) * req.alignX;
   float bottom = r.y + (r.height - blockH) * AlignY(t.alignment);
-  Rect quad{left - pad, bottom - pad, tex.width * k, tex.height * k};
-  Color tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
-  PaintQuad(sdl_, tex.texture, SnapText(m, quad, tex, Vec2{req.alignX, AlignY(t.alignment)}), quad, kWhole, tint);
+  op.local = Rect{left - pad, bottom - pad, tex.width * k, tex.height * k};
+  op.tint = tex.tinted ? item.color : Color::White().WithAlpha(item.color.a);
+  op.texture = tex.texture;
+  op.toWindow = SnapText(m, op.local, tex, Vec2{req.alignX, AlignY(t.alignment)});
+  return op;
 }
 
 }  // namespace engine

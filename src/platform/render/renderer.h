@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
 #include "platform/render/layout_view.h"
+#include "platform/render/paint_op.h"
 #include "platform/render/svg_cache.h"
 #include "platform/render/text_cache.h"
 
@@ -32,6 +33,11 @@ class Renderer {
   // items through these, called for every drawn object.
   void AddDrawer(ObjectDrawer drawer) { drawers_.push_back(std::move(drawer)); }
 
+  // The output keeps its pixels from one Draw to the next (a memory surface, a target
+  // texture): a frame that is not forced then draws again only the rectangles where something
+  // changed, and its pixels come out as a whole redraw's would.
+  bool partialRedraw = false;
+
   // Limits new rasters per frame while things resize (see SvgCache); negative: no limit.
   void SetResizeBudget(int perFrame);
 
@@ -43,10 +49,19 @@ class Renderer {
   TextCache& texts() { return texts_; }
   const LayoutView& View() const { return view_; }
   const DrawList& LastDrawList() const { return drawn_; }
+  // How the frame of the last Draw differed from the one drawn before it (a new size or view
+  // counts as another change).
+  FrameChange LastChange() const { return change_; }
 
  private:
-  void DrawImage(const DrawItem& item, const Affine2& toWindow);
-  void DrawText(const DrawItem& item, const Affine2& toWindow);
+  // Every item gets an op, drawn or not, so a frame's ops line up with its items.
+  PaintOp PlanImage(const DrawItem& item, const Affine2& toWindow);
+  PaintOp PlanText(const DrawItem& item, const Affine2& toWindow);
+  // Whether an op planned after the current one paints all of `area` opaque.
+  bool UnderCover(const SDL_Rect& area) const;
+  void PaintRegion(const SDL_Rect& region);
+  // Whether a later op paints all of `area` opaque.
+  bool Hidden(std::size_t index, const SDL_Rect& area) const;
 
   SDL_Renderer* sdl_;
   FontLibrary fonts_;
@@ -56,7 +71,15 @@ class Renderer {
   LayoutView view_;
   DrawList items_;
   DrawList drawn_;         // the items of the last frame drawn
+  std::vector<PaintOp> ops_;        // one per item of the frame being drawn
+  std::vector<PaintOp> drawnOps_;   // one per item of the last frame drawn
+  Color drawnBackground_, drawnBars_;
+  static constexpr int kHiddenRastersPerFrame = 2;
+  std::vector<SDL_Rect> covers_;  // of the ops planned so far (those drawn later)
+  int hiddenRasters_ = 0;         // left this frame
+  bool warming_ = false;          // some hidden picture had to wait for a later frame
   bool lastWasExact_ = false;  // it used no stand-in rasters
+  FrameChange change_ = FrameChange::Other;
 };
 
 }  // namespace engine

@@ -16,5 +16,7 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y);
 // A copy of `src` scaled to width x height: box-filtered when shrinking (emoji come from a
 // 128-pixel bitmap font), bilinear when growing. Converts to ARGB8888 first if needed.
 SurfacePtr ScaleSmooth(SDL_Surface* src, int width, int height);
+// Whether every pixel of an ARGB8888 surface has full alpha (false for any other format).
+bool FullyOpaque(SDL_Surface* surface);
 
 }  // namespace engine

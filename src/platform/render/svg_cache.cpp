@@ -42,7 +42,7 @@ std::optional<Vec2> SvgCache::IntrinsicSize(const std::string& path) {
   return e.intrinsic;
 }
 
-TexturePtr SvgCache::Rasterize(const std::string& path, Entry& e, int width, int height) {
+TexturePtr SvgCache::Rasterize(const std::string& path, Entry& e, int width, int height, bool& opaque) {
   // The rasteriser keeps the picture's aspect and fits the smaller scale; ask for the larger
   // one so a stretched picture is sharp on both axes.
   int reqW = width, reqH = height;
@@ -70,6 +70,7 @@ TexturePtr SvgCache::Rasterize(const std::string& path, Entry& e, int width, int
   // also gives ARGB, which the software renderer blends without converting.
   if (surface->w != width || surface->h != height || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     if (SurfacePtr exact = ScaleSmooth(surface.get(), width, height)) surface = std::move(exact);
+  opaque = FullyOpaque(surface.get());
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
     Log::Warning("No texture for picture " + path + " (" + SDL_GetError() + "): it will not be drawn");
@@ -81,7 +82,10 @@ TexturePtr SvgCache::Rasterize(const std::string& path, Entry& e, int width, int
   return texture;
 }
 
-SDL_Texture* SvgCache::Get(const std::string& path, int width, int height) {
+SDL_Texture* SvgCache::Get(const std::string& path, int width, int height, bool* opaque) {
+  bool unused = false;
+  bool& isOpaque = opaque ? *opaque : unused;
+  isOpaque = false;
   if (path.empty()) return nullptr;
   width = std::clamp(width, 1, maxSide);
   height = std::clamp(height, 1, maxSide);
@@ -93,6 +97,7 @@ SDL_Texture* SvgCache::Get(const std::string& path, int width, int height) {
   for (Raster& r : e.rasters) {
     if (r.width == width && r.height == height) {
       r.lastUsed = frame_;
+      isOpaque = r.opaque;
       return r.texture.get();
     }
     long d = std::labs(long(r.width) * r.height - long(width) * height);
@@ -104,13 +109,37 @@ SDL_Texture* SvgCache::Get(const std::string& path, int width, int height) {
   if (nearest && resizeBudget >= 0 && budgetUsed_ >= resizeBudget) {
     usedStandIn_ = true;
     nearest->lastUsed = frame_;
+    isOpaque = nearest->opaque;
     return nearest->texture.get();
   }
   if (nearest) ++budgetUsed_;
-  TexturePtr texture = Rasterize(path, e, width, height);
-  if (!texture) return nearest ? nearest->texture.get() : nullptr;
-  e.rasters.push_back({width, height, std::move(texture), frame_});
+  bool madeOpaque = false;
+  TexturePtr texture = Rasterize(path, e, width, height, madeOpaque);
+  if (!texture) {
+    if (nearest) isOpaque = nearest->opaque;
+    return nearest ? nearest->texture.get() : nullptr;
+  }
+  isOpaque = madeOpaque;
+  e.rasters.push_back({width, height, std::move(texture), madeOpaque, frame_});
   return e.rasters.back().texture.get();
+}
+
+bool SvgCache::Prepare(const std::string& path, int width, int height) {
+  if (path.empty()) return false;
+  width = std::clamp(width, 1, maxSide);
+  height = std::clamp(height, 1, maxSide);
+  Entry& e = Load(path);
+  if (e.failed) return false;
+  for (Raster& r : e.rasters)
+    if (r.width == width && r.height == height) {
+      r.lastUsed = frame_;
+      return false;
+    }
+  bool opaque = false;
+  TexturePtr texture = Rasterize(path, e, width, height, opaque);
+  if (!texture) return false;
+  e.rasters.push_back({width, height, std::move(texture), opaque, frame_});
+  return true;
 }
 
 void SvgCache::BeginFrame() {

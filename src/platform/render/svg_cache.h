@@ -18,8 +18,12 @@ class SvgCache {
   SvgCache(SDL_Renderer* renderer, std::string assetDir);
 
   // A texture to draw `path` (relative to the asset folder) over width x height pixels, or
-  // null when the file is missing or unreadable (warned once per file).
-  SDL_Texture* Get(const std::string& path, int width, int height);
+  // null when the file is missing or unreadable (warned once per file). `opaque` (when given)
+  // says whether every pixel of it has full alpha, so it can be copied rather than blended.
+  SDL_Texture* Get(const std::string& path, int width, int height, bool* opaque = nullptr);
+  // Makes the raster Get would return for this size, ahead of its first drawing; true when a
+  // new raster was made (false when it was there already or the file cannot be drawn).
+  bool Prepare(const std::string& path, int width, int height);
   // The size the file declares, for images that keep their aspect; nullopt when unknown.
   std::optional<Vec2> IntrinsicSize(const std::string& path);
 
@@ -44,6 +48,7 @@ class SvgCache {
   struct Raster {
     int width = 0, height = 0;  // the requested size: the cache key
     TexturePtr texture;
+    bool opaque = false;
     long lastUsed = 0;
   };
   struct Entry {
@@ -55,7 +60,7 @@ class SvgCache {
   };
 
   Entry& Load(const std::string& path);
-  TexturePtr Rasterize(const std::string& path, Entry& entry, int width, int height);
+  TexturePtr Rasterize(const std::string& path, Entry& entry, int width, int height, bool& opaque);
   void Evict();
 
   SDL_Renderer* renderer_;

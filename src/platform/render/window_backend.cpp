@@ -5,10 +5,13 @@
 #include <emscripten.h>
 #endif
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/engine/engine.h"
 #include "platform/render/layout_view.h"
@@ -22,12 +25,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-#ifndef __EMSCRIPTEN__
-// Frames per second while the window is minimised: the game keeps time, nothing is drawn.
-// (A browser stops a hidden page's frames itself.)
-constexpr int kHiddenFrameRate = 15;
-#endif
 
 void NoWindow(const char* what) {
   std::fprintf(stderr, "purrloft: cannot open a window (%s: %s); run `purrloft --headless` to play without a display\n",
@@ -63,7 +60,40 @@ bool OnlyInvisibleDisplay() {
   return !wanted || name != wanted;
 }
 
+#ifdef __linux__
+// Mesa draws on the processor when the machine has no graphics device node to drive.
+bool GpuDevicePresentOnLinux() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+#endif
+
+bool GpuDevicePresent() {
+#ifdef __linux__
+  return GpuDevicePresentOnLinux();
+#else
+  return true;
+#endif
+}
+
 }  // namespace
+
+bool DrawsInSoftware(WindowSettings::Drawing wanted, bool gpuDevice, const char* renderDriver, const char* softwareGl) {
+#ifdef __EMSCRIPTEN__
+  (void)wanted, (void)gpuDevice, (void)renderDriver, (void)softwareGl;
+  return false;  // the page's WebGL
+#else
+  if (wanted != WindowSettings::Drawing::Auto) return wanted == WindowSettings::Drawing::Software;
+  // A driver named for SDL is SDL's choice to make.
+  if (renderDriver && *renderDriver) return false;
+  if (softwareGl && *softwareGl && std::string(softwareGl) != "0") return true;
+  return !gpuDevice;
+#endif
+}
 
 struct WindowBackend::State {
   explicit State(Engine& e) : engine(e) {}
@@ -73,18 +103,30 @@ struct WindowBackend::State {
   RendererPtr sdl;
   std::unique_ptr<Renderer> renderer;
   std::function<void()> previousDraw;
-  bool minimized = false;
+  bool softwareWindow = false;  // drawn by SDL's software renderer into the window's own pixels
+  bool minimized = false;    // minimised or hidden
+  bool focused = true;
   bool redraw = true;        // the window lost its picture (first frame, resize, expose)
+  // The frame as last drawn, kept between frames so only what changed is drawn again (the
+  // window's own buffer is not kept after a present). Null when targets are not supported.
+  TexturePtr canvas;
+  int canvasW = 0, canvasH = 0;
   bool drawEveryFrame = false;  // --frames: measure real drawing, even of a still screen
   bool mouseDown = false;
   std::optional<SDL_FingerID> finger;  // the one finger that drives the pointer
   std::optional<Vec2> pendingMove;     // moves are merged: only the last one in a frame counts
   std::optional<SteadyClock::time_point> firstPresent;
+  FramePacer pacer;
+  int pacedFrameRate = 60;  // of the next frame
+  bool input = false;       // this turn had input or a window event
+  FrameChange change = FrameChange::Other;  // what this turn's drawing changed
+  int browserInterval = 1;  // animation frames of the page per turn
   int benchmarkFrames = 0;  // --frames N: stop after N turns
   int frames = 0;
   SteadyClock::time_point processStart, runStart, lastStep;
 
   ~State() {
+    canvas.reset();
     renderer.reset();
     sdl.reset();
     window.reset();
@@ -96,6 +138,9 @@ bool WindowBackend::DesktopAnnounced() { return !NoDesktop(); }
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const WindowSettings& settings) {
   auto s = std::make_unique<State>(engine);
+  std::string pacingWarning;
+  s->pacer = FramePacer(CheckedPacing(settings.pacing, &pacingWarning));
+  if (!pacingWarning.empty()) Log::Warning(pacingWarning);
   if (NoDesktop()) {
     SDL_SetError("DISPLAY and WAYLAND_DISPLAY are not set");
     NoWindow("no display");
@@ -111,15 +156,30 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(Engine& engine, const Windo
     NoWindow("video");
     return nullptr;
   }
+  s->softwareWindow = DrawsInSoftware(settings.drawing, GpuDevicePresent(), std::getenv("SDL_RENDER_DRIVER"),
+                                      std::getenv("LIBGL_ALWAYS_SOFTWARE"));
+  // Not through an OpenGL texture: that would load the GL driver only to copy our pixels.
+  if (s->softwareWindow) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!s->window) {
     NoWindow("window");
     return nullptr;
   }
-  Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, flags));
-  if (!s->sdl) s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (s->softwareWindow) {
+    // SDL's own framebuffer for the window (shared memory on X11): our pixels stay in our
+    // memory between frames and a present only hands them over.
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!s->sdl) s->softwareWindow = false;
+  }
+  if (!s->sdl) {
+    Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, flags));
+  }
+  if (!s->sdl) {
+    s->sdl.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    s->softwareWindow = s->sdl != nullptr;
+  }
   if (!s->sdl) {
     NoWindow("renderer");
     return nullptr;
@@ -138,6 +198,8 @@ WindowBackend::WindowBackend(std::unique_ptr<State> state) : state_(std::move(st
 WindowBackend::~WindowBackend() { state_->engine.onDraw = std::move(state_->previousDraw); }
 
 Renderer& WindowBackend::renderer() { return *state_->renderer; }
+const FramePacing& WindowBackend::pacing() const { return state_->pacer.pacing(); }
+int WindowBackend::PacedFrameRate() const { return state_->pacedFrameRate; }
 
 bool WindowBackend::ConsumeBack() {
   bool pending = backPending_;
@@ -173,15 +235,33 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
     if (onPointer) onPointer(type, layout);
   };
   switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_WINDOWEVENT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: s.input = true; break;
+    default: break;
+  }
+  switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_KEYDOWN:
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Back();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: s.engine.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: s.engine.SetFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: s.minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          s.focused = true;
+          s.engine.SetFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          s.focused = false;
+          s.engine.SetFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: s.minimized = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -230,15 +310,61 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
   }
 }
 
+bool WindowBackend::Idle() const {
+  const State& s = *state_;
+#ifdef __EMSCRIPTEN__
+  // A page's canvas loses the focus to the rest of the page while still in view; the browser
+  // itself stops the frames of a page nobody sees.
+  return !s.drawEveryFrame && s.minimized;
+#else
+  return !s.drawEveryFrame && (s.minimized || !s.focused);
+#endif
+}
+
+SDL_Texture* WindowBackend::Canvas(int w, int h) {
+  State& s = *state_;
+  if (s.canvas && s.canvasW == w && s.canvasH == h) return s.canvas.get();
+  s.canvas.reset();
+  s.canvasW = s.canvasH = 0;
+  s.redraw = true;
+  if (!SDL_RenderTargetSupported(s.sdl.get())) return nullptr;
+  s.canvas.reset(SDL_CreateTexture(s.sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!s.canvas) return nullptr;
+  SDL_SetTextureBlendMode(s.canvas.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(s.canvas.get(), SDL_ScaleModeNearest);
+  s.canvasW = w;
+  s.canvasH = h;
+  return s.canvas.get();
+}
+
 void WindowBackend::DrawAndPresent() {
   State& s = *state_;
-  if (s.minimized) return;
+  // Nobody is looking (minimised, hidden) or playing (another window has the focus): the
+  // picture stays as it was, and drawing resumes with the next frame that is looked at.
+  if (Idle()) {
+    // Uncovered meanwhile: show the kept frame again, without drawing a new one.
+    if (s.redraw && !s.minimized && (s.canvas || s.softwareWindow)) {
+      if (s.canvas) SDL_RenderCopy(s.sdl.get(), s.canvas.get(), nullptr, nullptr);
+      SDL_RenderPresent(s.sdl.get());
+      s.redraw = false;
+    }
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(s.sdl.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
-  // A still screen is not drawn again: the window keeps showing the last frame.
-  bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || s.drawEveryFrame);
+  // The software renderer's window pixels are ours and stay between frames; a GPU's window
+  // buffer does not, so the frame is kept in a canvas texture and copied out.
+  SDL_Texture* canvas = s.softwareWindow ? nullptr : Canvas(w, h);
+  if (canvas && SDL_SetRenderTarget(s.sdl.get(), canvas) != 0) canvas = nullptr;
+  s.renderer->partialRedraw = s.softwareWindow || canvas;
+  // A still screen is not drawn again: the window keeps showing the last frame. With the
+  // canvas only what changed is drawn, so even --frames draws what a player would see drawn.
+  bool drawn = s.renderer->Draw(s.engine.world(), s.engine.camera(), w, h, s.redraw || (!s.renderer->partialRedraw && s.drawEveryFrame));
+  s.change = s.renderer->LastChange();
   s.redraw = false;
-  if (!drawn) return;
+  if (canvas) SDL_SetRenderTarget(s.sdl.get(), nullptr);
+  if (!drawn && !s.drawEveryFrame) return;
+  if (canvas) SDL_RenderCopy(s.sdl.get(), canvas, nullptr, nullptr);
   SDL_RenderPresent(s.sdl.get());
   if (!s.firstPresent) s.firstPresent = SteadyClock::now();
 }
@@ -254,9 +380,15 @@ bool WindowBackend::Turn() {
   }
   if (quit_) return false;
   SteadyClock::time_point now = SteadyClock::now();
-  s.engine.Step(float(Seconds(now - s.lastStep)));
+  float seconds = float(Seconds(now - s.lastStep));
+  s.change = FrameChange::Other;  // unless this frame's drawing says otherwise
+  s.engine.Step(seconds);
   s.lastStep = now;
   ++s.frames;
+  // A held pointer may be a long press or a drag about to move: the game is being played.
+  bool input = s.input || s.engine.input().Pressed();
+  s.input = false;
+  s.pacedFrameRate = s.pacer.Next({s.change, input, Idle(), seconds}, s.engine.time().targetFrameRate);
   return !(s.benchmarkFrames > 0 && s.frames >= s.benchmarkFrames);
 }
 
@@ -268,10 +400,35 @@ void WindowBackend::Report(std::chrono::steady_clock::time_point processStart) c
   std::fflush(stdout);
 }
 
+#ifndef __EMSCRIPTEN__
+bool WindowBackend::SleepUntil(std::chrono::steady_clock::time_point deadline) {
+  State& s = *state_;
+  // Calm frames are long: input in between wakes the loop, so it is answered at once.
+  while (s.pacer.Calm() && !s.input && !quit_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    SDL_Event e;
+    if (left < 1 || SDL_WaitEventTimeout(&e, int(left)) == 0) break;
+    HandleEvent(e);
+  }
+  if (s.input || quit_) return false;
+  std::this_thread::sleep_until(deadline);
+  return true;
+}
+#endif
+
 #ifdef __EMSCRIPTEN__
 void WindowBackend::BrowserFrame(void* self) {
   auto* backend = static_cast<WindowBackend*>(self);
-  if (backend->Turn()) return;
+  if (backend->Turn()) {
+    // The page's frames follow the display; a calmer rate skips some of them (60 to 30 on a
+    // 60 Hz display: every other one).
+    State& s = *backend->state_;
+    int target = s.engine.time().targetFrameRate > 0 ? s.engine.time().targetFrameRate : 60;
+    int interval = s.pacedFrameRate < target ? int(std::lround(double(target) / s.pacedFrameRate)) : 1;
+    if (interval != s.browserInterval) emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+    s.browserInterval = interval;
+    return;
+  }
   emscripten_cancel_main_loop();
   if (backend->state_->benchmarkFrames > 0) backend->Report(backend->state_->processStart);
 }
@@ -296,13 +453,12 @@ int WindowBackend::Run(const RunOptions& options) {
   while (Turn()) {
     if (benchmark) continue;
     // Sleep to the next frame's deadline; after a long frame start counting afresh.
-    int fps = s.minimized ? kHiddenFrameRate : s.engine.time().targetFrameRate;
-    if (fps <= 0) fps = 60;
-    auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / s.pacedFrameRate));
     deadline += period;
     SteadyClock::time_point now = SteadyClock::now();
     if (deadline < now - period) deadline = now;
-    if (deadline > now) SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
+    // Woken by a touch: that frame runs now, and the full rate counts from it.
+    if (deadline > now && !SleepUntil(deadline)) deadline = SteadyClock::now();
   }
   if (benchmark) Report(options.processStart);
   return 0;

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/scene/input/input_system.h"
 
 union SDL_Event;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -24,7 +26,20 @@ struct WindowSettings {
   // Off by default: the loop sleeps between frames instead, which also keeps an idle game
   // from spinning a core on drivers where vsync busy-waits.
   bool vsync = false;
+  // Who draws: SDL's software renderer into the window's own pixels, or the GPU through
+  // OpenGL. Auto takes the software renderer where OpenGL could only be emulated on the
+  // processor (no graphics device, LIBGL_ALWAYS_SOFTWARE): copying what changed is then far
+  // cheaper than an emulated GPU redrawing and copying whole frames.
+  enum class Drawing { Auto, Software, Gpu };
+  Drawing drawing = Drawing::Auto;
+  // The calmer rate once only skeletons animate in place; checked by Create (a value out of
+  // range is reported and the default used).
+  FramePacing pacing;
 };
+
+// Whether a window with these settings draws in software, given whether the machine has a
+// graphics device and the SDL_RENDER_DRIVER and LIBGL_ALWAYS_SOFTWARE variables (null: unset).
+bool DrawsInSoftware(WindowSettings::Drawing wanted, bool gpuDevice, const char* renderDriver, const char* softwareGl);
 
 struct RunOptions {
   // > 0: run exactly this many frames as fast as possible, print the frame rate and the time
@@ -58,6 +73,9 @@ class WindowBackend {
   std::function<void(InputSystem::EventType, Vec2)> onPointer;
 
   Renderer& renderer();
+  // The pacing in use, and the frame rate the loop paces its next frame at.
+  const FramePacing& pacing() const;
+  int PacedFrameRate() const;
   // A window position (points, origin upper left) in layout pixels (origin lower left).
   Vec2 WindowToLayout(Vec2 point) const;
 
@@ -67,10 +85,16 @@ class WindowBackend {
   void HandleEvent(const SDL_Event& event);
   void FlushMove();
   void DrawAndPresent();
+  // Minimised, hidden or unfocused: frames are slow and nothing is drawn.
+  bool Idle() const;
+  // The kept frame at the output's size, made or remade as needed; null without target support.
+  SDL_Texture* Canvas(int w, int h);
   void Back();
   // One turn of the loop: events, then one engine step. False when the loop should end.
   bool Turn();
   void Report(std::chrono::steady_clock::time_point processStart) const;
+  // Sleeps to the deadline; false when input woke it early in a calm spell.
+  bool SleepUntil(std::chrono::steady_clock::time_point deadline);
   static void BrowserFrame(void* self);
 
   std::unique_ptr<State> state_;

@@ -180,3 +180,79 @@ TEST(DrawListSkeleton, EachVisibleAttachmentIsAQuadInLayoutPixels) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+DrawItem Part(const char* sprite, float x, Affine2 root = {}) {
+  DrawItem item = MakeQuad(sprite, root * Affine2::Make({x, 0}, 0, {1, 1}), 10, 10, Color::White());
+  item.posed = true;
+  item.poseRoot = root;
+  return item;
+}
+
+DrawItem Still(const char* sprite, float x) { return MakeQuad(sprite, Affine2::Make({x, 0}, 0, {1, 1}), 10, 10, Color::White()); }
+
+TEST(CompareFrames, OnlySkeletonsAnimatingInPlaceIsAPoseChange) {
+  const Affine2 there = Affine2::Make({5, 0}, 0, {1, 1});
+  const DrawList before{Still("room", 0), Part("tail", 1), Part("head", 2), Still("bar", 3)};
+  struct Case {
+    const char* name;
+    DrawList now;
+    FrameChange expected;
+  };
+  DrawList tinted = before;
+  for (DrawItem& item : tinted)
+    if (item.posed) item.color = item.poseTint = Color::White().WithAlpha(0.5f);
+  const Case cases[] = {
+      {"the same frame", before, FrameChange::None},
+      {"a part moved", {Still("room", 0), Part("tail", 1.5f), Part("head", 2), Still("bar", 3)}, FrameChange::Pose},
+      {"a part changed its picture", {Still("room", 0), Part("tail2", 1), Part("head", 2), Still("bar", 3)}, FrameChange::Pose},
+      {"a part was hidden", {Still("room", 0), Part("head", 2), Still("bar", 3)}, FrameChange::Pose},
+      {"a part was shown", {Still("room", 0), Part("tail", 1), Part("eye", 1), Part("head", 2), Still("bar", 3)}, FrameChange::Pose},
+      {"the skeleton moved", {Still("room", 0), Part("tail", 1, there), Part("head", 2, there), Still("bar", 3)}, FrameChange::Other},
+      {"the skeleton faded", tinted, FrameChange::Other},
+      {"another item moved", {Still("room", 0), Part("tail", 1.5f), Part("head", 2), Still("bar", 4)}, FrameChange::Other},
+      {"an item was added", {Still("room", 0), Part("tail", 1), Part("head", 2), Still("bar", 3), Still("pop", 0)}, FrameChange::Other},
+      {"an item was removed", {Still("room", 0), Part("tail", 1), Part("head", 2)}, FrameChange::Other},
+      {"every part was hidden", {Still("room", 0), Still("bar", 3)}, FrameChange::Other},
+      {"a still item became a part", {Part("room", 0, there), Part("tail", 1), Part("head", 2), Still("bar", 3)}, FrameChange::Other},
+      {"a second skeleton appeared", {Still("room", 0), Part("tail", 1), Part("head", 2), Part("germ", 0, there), Still("bar", 3)}, FrameChange::Other},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CompareFrames(c.now, before), c.expected) << c.name;
+}
+
+TEST(CompareFrames, SkeletonPartsCarryWhereTheSkeletonStands) {
+  test::ScratchAssets assets;
+  assets.Write("skeletons/blob.json", R"({
+    "images": "art/blob",
+    "bones": [ { "name": "root" }, { "name": "head", "parent": "root", "x": 20, "y": 10 } ],
+    "slots": [ { "name": "head", "bone": "head", "attachment": "head" } ],
+    "skins": { "default": { "head": { "head": { "width": 100, "height": 50 } } } }
+  })");
+  test::SceneFixture scene(assets.dir());
+  Object& cat = scene.Element("Cat", {0, 0}, {300, 300});
+  SkeletonGraphic& g = cat.AddComponent<SkeletonGraphic>([](SkeletonGraphic& s) { s.player.skeletonName = "blob"; });
+  DrawList before, now;
+  CollectDrawItems(scene.world(), scene.engine().camera(), {}, before);
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_TRUE(before[0].posed);
+
+  g.skeleton()->bones[1].x += 5;  // the head moves on the skeleton: animation
+  g.skeleton()->UpdateWorldTransform();
+  CollectDrawItems(scene.world(), scene.engine().camera(), {}, now);
+  EXPECT_EQ(CompareFrames(now, before), FrameChange::Pose);
+
+  before = now;
+  g.player.flipX = true;  // turning round is the skeleton moving, not a pose
+  CollectDrawItems(scene.world(), scene.engine().camera(), {}, now);
+  EXPECT_EQ(CompareFrames(now, before), FrameChange::Other);
+
+  before = now;
+  cat.transform().SetAnchoredPosition({30, 0});
+  CollectDrawItems(scene.world(), scene.engine().camera(), {}, now);
+  EXPECT_EQ(CompareFrames(now, before), FrameChange::Other);
+}
+
+}  // namespace
+}  // namespace engine

@@ -108,5 +108,28 @@ TEST_F(SvgCacheTest, HugeRequestsAreCapped) {
   EXPECT_LE(size.y, 256);
 }
 
+TEST_F(SvgCacheTest, OpaqueOnlyWhenEveryPixelIsFullyCovered) {
+  // Opaque rasters are copied without blending, so a single see-through pixel must say no.
+  assets_.Write("art/ring.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><circle cx='20' cy='20' r='20'/></svg>");
+  assets_.Write("art/veil.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' "
+                                "height='40' fill='#fff' fill-opacity='0.99'/></svg>");
+  struct Case {
+    const char* path;
+    bool opaque;
+  };
+  for (Case c : {Case{"art/box.svg", true}, Case{"art/ring.svg", false}, Case{"art/veil.svg", false}}) {
+    bool opaque = !c.opaque;
+    ASSERT_NE(cache_.Get(c.path, 40, 40, &opaque), nullptr) << c.path;
+    EXPECT_EQ(opaque, c.opaque) << c.path;
+    opaque = !c.opaque;
+    cache_.Get(c.path, 40, 40, &opaque);
+    EXPECT_EQ(opaque, c.opaque) << c.path << ", kept raster";
+  }
+  bool opaque = true;
+  EXPECT_EQ(cache_.Get("art/broken.svg", 10, 10, &opaque), nullptr);
+  EXPECT_FALSE(opaque);
+}
+
 }  // namespace
 }  // namespace engine

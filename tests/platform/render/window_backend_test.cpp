@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/renderer.h"
+#include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/input/pointer_event.h"
 #include "scene_fixture.h"
 
@@ -162,6 +164,95 @@ TEST_F(WindowBackendTest, FocusChangesReachTheGame) {
   EXPECT_EQ(log_->focus, (std::vector<bool>{false, true}));
 }
 
+// Ends the paced loop after a few of its frames.
+struct QuitAfter : Component {
+  WindowBackend* window = nullptr;
+  int frames = 3;
+  void Update() override {
+    if (--frames <= 0) window->RequestQuit();
+  }
+};
+
+TEST_F(WindowBackendTest, NothingIsDrawnWhileAnotherWindowHasTheFocusAndDrawingResumesWithIt) {
+  Object& panel = scene_.Element("Panel", {0, 0}, {100, 100});
+  scene_.AddImage(panel, {1, 0, 0, 1});
+  QuitAfter& quit = panel.AddComponent<QuitAfter>();
+  quit.window = window_.get();
+  window_->Run({});
+  std::size_t shown = window_->renderer().LastDrawList().size();
+  ASSERT_GT(shown, 0u);
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(e);
+  scene_.AddImage(scene_.Element("New", {200, 0}, {50, 50}), {0, 1, 0, 1});
+  quit.frames = 3;
+  int before = scene_.engine().time().frameCount;
+  window_->Run({});
+  EXPECT_GT(scene_.engine().time().frameCount, before) << "the game keeps time";
+  EXPECT_EQ(window_->renderer().LastDrawList().size(), shown) << "but nothing new is drawn";
+
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(e);
+  quit.frames = 1;
+  window_->Run({});
+  EXPECT_EQ(window_->renderer().LastDrawList().size(), shown + 1);
+}
+
+// Ends the paced loop once it runs at `rate`, or after `frames` frames.
+struct QuitAtRate : Component {
+  WindowBackend* window = nullptr;
+  int rate = 0;
+  int frames = 0;
+  void Update() override {
+    if (window->PacedFrameRate() == rate || --frames <= 0) window->RequestQuit();
+  }
+};
+
+TEST_F(WindowBackendTest, ACatIdlingOnAStillScreenSettlesToTheCalmRateAndAPressWakesItInThatFrame) {
+  WindowSettings settings;
+  settings.pacing.calmAfter = 0.05f;
+  window_.reset();
+  window_ = WindowBackend::Create(scene_.engine(), settings);
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->pacing().calmFrameRate, 30);
+  Object& cat = scene_.Element("Cat", {0, -300}, {400, 400});
+  cat.AddComponent<SkeletonGraphic>([](SkeletonGraphic& g) {
+    g.player.skeletonName = "cat";
+    g.player.startingAnimation = "idle_normal";
+    g.player.scale = 0.5f;
+  });
+  QuitAtRate& quit = scene_.Element("Watch", {0, 0}, {0, 0}).AddComponent<QuitAtRate>();
+  quit.window = window_.get();
+  quit.rate = 30;
+  quit.frames = 120;
+  window_->Run({});
+  EXPECT_EQ(window_->PacedFrameRate(), 30) << "after " << 120 - quit.frames << " frames";
+  EXPECT_EQ(window_->renderer().LastChange(), FrameChange::Pose) << "the cat moves all along";
+
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240));
+  quit.rate = 0;
+  quit.frames = 1;
+  window_->Run({});
+  EXPECT_EQ(log_->downs.size(), 1u);
+  EXPECT_EQ(window_->PacedFrameRate(), 60) << "the frame that took the press is followed by a full-rate one";
+}
+
+TEST_F(WindowBackendTest, PacingOutOfRangeIsReportedAndTheDefaultUsed) {
+  WindowSettings settings;
+  settings.pacing = {-3, -1};
+  window_.reset();
+  window_ = WindowBackend::Create(scene_.engine(), settings);
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->pacing().calmFrameRate, FramePacing{}.calmFrameRate);
+  EXPECT_EQ(window_->pacing().calmAfter, FramePacing{}.calmAfter);
+  bool warned = false;
+  for (const auto& line : scene_.engine().log().Entries())
+    if (line.message.find("window pacing") != std::string::npos) warned = true;
+  EXPECT_TRUE(warned);
+}
+
 TEST_F(WindowBackendTest, QuitEndsTheLoop) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -183,6 +274,31 @@ TEST(WindowBackendNoDisplay, ReportsAndReturnsNull) {
   EXPECT_EQ(window, nullptr);
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(WindowDrawing, SoftwareWhereOpenGlCouldOnlyBeEmulated) {
+  using D = WindowSettings::Drawing;
+  struct Case {
+    D wanted;
+    bool gpuDevice;
+    const char* renderDriver;
+    const char* softwareGl;
+    bool software;
+  };
+  const Case cases[] = {
+      {D::Auto, true, nullptr, nullptr, false},
+      {D::Auto, false, nullptr, nullptr, true},   // no graphics device: Mesa would emulate one
+      {D::Auto, true, nullptr, "1", true},        // told to emulate
+      {D::Auto, true, nullptr, "0", false},
+      {D::Auto, false, "opengl", nullptr, false}, // a driver named for SDL is honoured
+      {D::Auto, false, "", nullptr, true},
+      {D::Gpu, false, nullptr, "1", false},
+      {D::Software, true, nullptr, nullptr, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawsInSoftware(c.wanted, c.gpuDevice, c.renderDriver, c.softwareGl), c.software)
+        << int(c.wanted) << " gpu=" << c.gpuDevice << " driver=" << (c.renderDriver ? c.renderDriver : "-")
+        << " soft=" << (c.softwareGl ? c.softwareGl : "-");
 }
 
 }  // namespace
