@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/game.h"
+
 namespace app {
 
 std::string EventsFileFor(const std::string& storeFile) {
@@ -28,6 +30,12 @@ AdOptions RunAdOptions(const Options& options, const engine::Json& settings) {
   return Merge(it != settings.end() ? AdOptionsFromSettings(*it) : AdOptions{}, options.ads);
 }
 
+bool SceneWithoutAds(const Options& options) {
+  const AdOptions& a = options.ads;
+  bool adsAsked = a.fill || a.loadFailures || a.showFails || a.rewardOrder || a.network || a.readyDelay || a.consentFail;
+  return !options.scene.empty() && options.scene != kFirstScene && !adsAsked;
+}
+
 LocalServices::LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
                              engine::Clock& clock, engine::PrefStore& plainStore)
     : analytics(clock, {EventsFileFor(storeFile), options.remoteConfigFail == RemoteConfigFail::Dependency}),
@@ -35,7 +43,8 @@ LocalServices::LocalServices(const Options& options, const engine::Json& setting
       houseAds(engine::CheckedHouseAdSettings(HouseAdSettingsFor(RunAdOptions(options, settings)))),
       // The game draws the form in the window and headless alike; a script answers it.
       consent(plainStore, ConsentSettingsFor(RunAdOptions(options, settings))),
-      attribution(clock, EventsFileFor(storeFile)) {
+      attribution(clock, EventsFileFor(storeFile)),
+      withoutAds(SceneWithoutAds(options)) {
   // The form speaks the game's language as it is when the form opens.
   consent.SetLanguageSource([] {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().localization().CurrentLanguage()
@@ -49,7 +58,7 @@ engine::EngineServices LocalServices::EngineServicesWith(engine::Clock& clock, e
   s.mediation = &houseAds;
   s.appOpen = &houseAds;
   s.network = &houseAds;
-  s.consent = &consent;
+  s.consent = withoutAds ? static_cast<engine::ConsentSdk*>(&noConsent) : &consent;
   s.attribution = &attribution;
   return s;
 }

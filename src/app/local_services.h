@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/unanswered_consent.h"
 #include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/services/ads/house_ad_service.h"
@@ -24,6 +25,11 @@ std::string EventsFileFor(const std::string& storeFile);
 // The ad answers of a run: the settings file's, with the command line's over them.
 AdOptions RunAdOptions(const Options& options, const engine::Json& settings);
 
+// A scene opened on its own is there to be looked at (in the window and headless alike): it runs
+// without the consent exchange, so no form covers it and no ad starts, unless the command line
+// says how the ads should answer.
+bool SceneWithoutAds(const Options& options);
+
 struct LocalServices {
   // `storeFile` is the save file as opened (StoreSettingsFor(...).path).
   LocalServices(const Options& options, const engine::Json& settings, const std::string& storeFile,
@@ -36,6 +42,8 @@ struct LocalServices {
   engine::HouseAdService houseAds;
   engine::LocalConsentService consent;
   engine::LocalAttribution attribution;
+  UnansweredConsent noConsent;
+  bool withoutAds = false;
 };
 
 }  // namespace app

@@ -11,7 +11,6 @@
 #include "app/settings_file.h"
 #include "app/store_banner.h"
 #include "app/store_session.h"
-#include "app/unanswered_consent.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/render/window_backend.h"
 #include "platform/scene/ui/canvas.h"
@@ -43,18 +42,9 @@ struct WindowRun {
   engine::RealClock clock;
   engine::SdlAudioDevice audio;
   std::unique_ptr<LocalServices> services;
-  UnansweredConsent noConsent;
   std::unique_ptr<Game> game;
   std::unique_ptr<engine::WindowBackend> window;
 };
-
-// A scene opened on its own is there to be looked at: it runs without the consent exchange (so
-// no form covers it and no ad starts), unless the command line asks how the ads should answer.
-bool WithoutAds(const Options& options) {
-  const AdOptions& a = options.ads;
-  bool adsAsked = a.fill || a.loadFailures || a.showFails || a.rewardOrder || a.network || a.readyDelay || a.consentFail;
-  return !options.scene.empty() && options.scene != kFirstScene && !adsAsked;
-}
 
 }  // namespace
 
@@ -78,7 +68,6 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   run->services =
       std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock, db.Plain());
   engine::EngineServices services = run->services->EngineServicesWith(run->clock, db.Obscured(), db.Plain(), run->audio);
-  if (WithoutAds(options)) services.consent = &run->noConsent;
   run->game = std::make_unique<Game>(settings, services);
   Game& game = *run->game;
   LogSettingsWarnings(gameSettings, game.engine());

@@ -1,8 +1,10 @@
-// A scene opened on its own in the window runs with a consent service that never answers: the
+// A scene opened on its own runs with a consent service that never answers: the
 // home shows at once, no form covers it, and since consent was never given no ad is asked for.
 #include "app/unanswered_consent.h"
 
 #include <gtest/gtest.h>
+
+#include "app/local_services.h"
 
 #include "app/dump.h"
 #include "app/game.h"
@@ -40,3 +42,25 @@ TEST(UnansweredConsent, TheHomeOpensWithoutTheFormAndWithoutAnyAd) {
 }
 
 }  // namespace
+
+// The same rule in the window and headless: only a scene opened on its own, told nothing about
+// the ads, runs without them.
+TEST(UnansweredConsent, ChosenForASceneOpenedAloneUnlessTheAdsAreAskedFor) {
+  struct Case {
+    const char* scene;
+    bool adsAsked;
+    bool withoutAds;
+  } cases[] = {
+      {"", false, false},        // a boot: the parent answers the form
+      {"Loading", false, false}, // the boot's own first scene
+      {"Home", false, true},
+      {"AdsLab", false, true},
+      {"Home", true, false},
+  };
+  for (const Case& c : cases) {
+    app::Options options;
+    options.scene = c.scene;
+    if (c.adsAsked) options.ads.network = true;
+    EXPECT_EQ(app::SceneWithoutAds(options), c.withoutAds) << c.scene << (c.adsAsked ? " with --ads" : "");
+  }
+}

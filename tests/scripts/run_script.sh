@@ -8,12 +8,19 @@ store="${TMPDIR:-/tmp}/purrloft-e2e-$(basename "$script" .purr)-$$.sqlite"
 rm -f "$store" "$store-wal" "$store-shm"
 # A script that starts in one scene says so in a line "# scene: NAME".
 scene=$(sed -n 's/^# scene: *\([A-Za-z0-9_-]*\).*/\1/p' "$script" | head -n 1)
+# And the ad answers it runs with in a line "# ads: NAME=VALUE ..." (a scene opened on its own
+# runs without the ads and their consent form unless it is told how they answer).
+ads=""
+for a in $(sed -n 's/^# ads: *//p' "$script" | head -n 1); do
+  case "$a" in *[!A-Za-z0-9=._-]*) echo "run_script: bad ads answer '$a'" >&2; exit 2 ;; esac
+  ads="$ads --ads $a"
+done
 status=0
 # A fixed device language, so a script never depends on the machine that runs it.
 if [ -n "$scene" ]; then
-  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --scene "$scene" --script "$script" || status=$?
+  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --scene "$scene" $ads --script "$script" || status=$?
 else
-  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 --script "$script" || status=$?
+  env -u LC_ALL LANG=C.UTF-8 "$bin" --headless --store "$store" --clock 2026-03-01T08:00:00 --seed 7 $ads --script "$script" || status=$?
 fi
 rm -f "$store" "$store"* "${store%.sqlite}.events.jsonl"
 exit $status
