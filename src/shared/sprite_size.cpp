@@ -2,17 +2,13 @@
 
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
-#include "platform/render/asset_file.h"
-#include "platform/render/svg_size.h"
 #include "platform/scene/ui/image.h"
 
 namespace Home {
 
 std::optional<engine::Vec2> SpriteSize(const std::string& sprite) {
   if (sprite.empty() || !engine::Engine::HasCurrent()) return std::nullopt;
-  auto text = engine::ReadWholeFile(engine::AssetPath(engine::Engine::Current().settings().assetDir, sprite));
-  if (!text) return std::nullopt;
-  return engine::SvgIntrinsicSize(*text);
+  return engine::Engine::Current().assets().PictureSize(sprite);
 }
 
 void ShowSprite(engine::Image& image, const std::string& sprite, float scale) {

@@ -14,7 +14,7 @@
 #include "app/game.h"
 #include "platform/engine/engine.h"
 #include "platform/store/memory_pref_store.h"
-#include "platform/render/svg_size.h"
+#include "platform/base/svg_size.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_loader.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/engine/engine.h"
-#include "platform/render/asset_file.h"
+#include "platform/base/asset_file.h"
 
 namespace Home {
 

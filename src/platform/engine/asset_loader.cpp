@@ -1,11 +1,22 @@
 #include "platform/engine/asset_loader.h"
 
+#include "platform/base/asset_file.h"
+#include "platform/base/svg_size.h"
 #include "platform/scene/scene_builder.h"
 
 namespace engine {
 
 void AssetLoader::LoadAsync(std::string name, std::function<void(AssetHandle)> done) {
   pending_.push_back({std::move(name), std::move(done), 0});
+}
+
+std::optional<Vec2> AssetLoader::PictureSize(const std::string& path) {
+  auto it = pictureSizes_.find(path);
+  if (it != pictureSizes_.end()) return it->second;
+  std::optional<Vec2> size;
+  if (auto text = ReadWholeFile(AssetPath(assetDir_, path))) size = SvgIntrinsicSize(*text);
+  pictureSizes_.emplace(path, size);
+  return size;
 }
 
 void AssetLoader::Release(const AssetHandle& handle) {

@@ -1,12 +1,16 @@
 #pragma once
 // Loads named templates (assets/prefabs/NAME.json) asynchronously: a request completes on a
-// later frame with a handle, which the caller instantiates from and releases when done.
+// later frame with a handle, which the caller instantiates from and releases when done. Also
+// answers the size a picture file declares, read once per file.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/base/math.h"
 
 namespace engine {
 
@@ -25,6 +29,9 @@ class AssetLoader {
   void Release(const AssetHandle& handle);
   // Completes the requests made before this frame (called once a frame by the engine).
   void Update();
+  // The size an SVG picture (a path under the asset folder) declares; nullopt when the file is
+  // missing or has none. Read from the disk once per file, as pictures are swapped mid-gesture.
+  std::optional<Vec2> PictureSize(const std::string& path);
   int LoadedCount() const { return loaded_; }
   bool Busy() const { return !pending_.empty(); }
 
@@ -36,6 +43,7 @@ class AssetLoader {
   };
   std::string assetDir_;
   std::vector<Request> pending_;
+  std::unordered_map<std::string, std::optional<Vec2>> pictureSizes_;
   int loaded_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/render/font_library.h"
 
 #include "platform/base/log.h"
-#include "platform/render/asset_file.h"
+#include "platform/base/asset_file.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "platform/base/log.h"
-#include "platform/render/asset_file.h"
+#include "platform/base/asset_file.h"
 #include "platform/render/surface_ops.h"
-#include "platform/render/svg_size.h"
+#include "platform/base/svg_size.h"
 
 namespace engine {
 

@@ -51,3 +51,22 @@ TEST(AssetLoader, MissingOrBrokenTemplateGivesNullWithAWarning) {
   for (auto& e : eng.log().Entries()) warnings += e.level == LogLevel::Warning;
   EXPECT_GE(warnings, 2);
 }
+
+// A picture's size is read once: a file changed or removed afterwards does not change the
+// answer (pictures are assets shipped with the game), and a missing one answers nothing.
+TEST(AssetLoader, PictureSizeIsReadOncePerFile) {
+  EngineSettings s;
+  s.assetDir = TemplateDir();
+  std::filesystem::path pic = std::filesystem::path(s.assetDir) / "pic.svg";
+  std::ofstream(pic) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"></svg>)";
+  Engine eng(s);
+  auto first = eng.assets().PictureSize("pic.svg");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->x, 120);
+  EXPECT_EQ(first->y, 80);
+  std::filesystem::remove(pic);
+  auto again = eng.assets().PictureSize("pic.svg");
+  ASSERT_TRUE(again) << "answered from what was read";
+  EXPECT_EQ(again->x, 120);
+  EXPECT_FALSE(eng.assets().PictureSize("missing.svg"));
+}

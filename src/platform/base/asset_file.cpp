@@ -1,4 +1,4 @@
-#include "platform/render/asset_file.h"
+#include "platform/base/asset_file.h"
 
 #include <fstream>
 
