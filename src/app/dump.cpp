@@ -37,14 +37,9 @@ engine::Json BuildDump(engine::Engine& eng) {
   LoadingManager* loading = LoadingManager::Instance();
   d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
-  d["room"] = Home::DumpRoom();
-  d["cat"] = Home::DumpHomeCat();
-  d["overlay"] = Home::DumpTutorial();
-  d["kitchen"] = Home::DumpKitchen();
-  d["bath"] = Home::DumpBath();
-  d["washHand"] = Home::DumpWashHand();
-  d["bed"] = Home::DumpBed();
-  d["profile"] = Home::DumpProfile();
+  const engine::Json home = DumpHomeState();
+  for (auto& [key, value] : home.items()) d[key] = value;
+  d["washHand"] = Handwash::DumpWashHand();
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

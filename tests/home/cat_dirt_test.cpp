@@ -62,7 +62,7 @@ TEST(CatDirt, TheNearestMarkPointWithinHalfAUnitAnswers) {
     g.Find("Living/Cat/D" + std::to_string(k))->transform().SetPosition({100.0f + float(k), 100, 0});
   g.Find("Living/Cat/D3")->transform().SetPosition({1, 1, 0});
   g.Find("Living/Cat/D4")->transform().SetPosition({1.5f, 1, 0});
-  Home::Dirty d = g.cat->GetDirtyId({1.1f, 1});
+  DirtMark d = g.cat->GetDirtyId({1.1f, 1});
   EXPECT_EQ(d.id, 3);
   EXPECT_FLOAT_EQ(d.point.x, 1);
   EXPECT_EQ(g.cat->GetDirtyId({1.3f, 1}).id, 4) << "the nearer of two";
@@ -175,7 +175,7 @@ TEST(CatBubble, TheIconShowsItsPictureAtItsOwnSizeTimesTheScale) {
     bubble->State(type);
     std::string sprite = bubble->sprites[std::size_t(type)];
     EXPECT_EQ(icon->sprite, sprite);
-    auto size = Home::SpriteSize(sprite);
+    auto size = SpriteSize(sprite);
     ASSERT_TRUE(size) << sprite;
     EXPECT_FLOAT_EQ(icon->transform().SizeDelta().x, size->x * 0.75f);
     EXPECT_FLOAT_EQ(icon->transform().SizeDelta().y, size->y * 0.75f);

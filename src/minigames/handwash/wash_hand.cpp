@@ -18,7 +18,7 @@
 #include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -282,4 +282,4 @@ engine::Json WashHand::DumpWashHand() const {
           {"duckSwimming", DuckSwimming()}};
 }
 
-}  // namespace Home
+}  // namespace Handwash

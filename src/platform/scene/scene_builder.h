@@ -46,7 +46,8 @@ class SceneBuilder {
   std::vector<std::function<void()>> deferred_;
 };
 
-// Reads a template file from assets/prefabs/NAME.json; null json when it is missing or bad.
+// Reads a template file from assets/prefabs/NAME.json, built on the template it names in
+// "prefab" if any; null json when it (or what it builds on) is missing or bad.
 Json LoadTemplate(const std::string& assetDir, std::string_view name);
 
 }  // namespace engine

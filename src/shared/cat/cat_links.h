@@ -1,18 +1,8 @@
 #pragma once
-// What the cat reaches outside itself, each answering safely when its object is absent (a
-// scene or test that holds the cat alone): the game's state, the sounds and the home's rooms.
-#include <string_view>
-
+// The run-wide services a cat reaches, each answering safely when its object is absent (a
+// scene or test that holds the cat alone): the game's state and the sounds.
 #include "core/game_manager.h"
 #include "framework/audio/sound_type.h"
-
-namespace Home {
-
-class BathRoom;
-class BedRoom;
-class FoodTable;
-class HomeManager;
-class Kitchen;
 
 namespace cat_links {
 
@@ -29,14 +19,4 @@ void PlayCache(SoundType type, bool loop);
 void StopCache();
 void StopSound();
 
-HomeManager* Manager();
-Kitchen* KitchenRoom();
-BathRoom* Bath();
-BedRoom* Bed();
-FoodTable* Table();
-
-// Logs the analytics event (upper-cased by the manager); dropped without one.
-void LogEvent(std::string_view name);
-
 }  // namespace cat_links
-}  // namespace Home
