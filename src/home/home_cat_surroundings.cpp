@@ -3,6 +3,7 @@
 // follow the cat in and out, and a thought leads to the room that serves it.
 #include <string>
 
+#include "home/character/character.h"
 #include "home/home_dump.h"
 #include "home/home_manager.h"
 #include "home/rooms/bath_room.h"
@@ -15,14 +16,14 @@ namespace Home {
 
 namespace {
 
-constexpr std::string_view kBath = "bontam";
-constexpr std::string_view kToilet = "toilet";
-constexpr std::string_view kBed = "Bed";
+constexpr std::string_view kTub = Character::kTub;
+constexpr std::string_view kToilet = Character::kToilet;
+constexpr std::string_view kBed = Character::kBed;
 
 }  // namespace
 
 engine::Object* HomeManager::Place(std::string_view item) {
-  if (item == kBath) return bathRoom ? bathRoom->Bathtub() : nullptr;
+  if (item == kTub) return bathRoom ? bathRoom->Bathtub() : nullptr;
   if (item == kToilet) return bathRoom ? bathRoom->Toilet() : nullptr;
   if (item == kBed) return bedRoom ? bedRoom->BedTarget() : nullptr;
   return nullptr;
@@ -34,21 +35,21 @@ void HomeManager::CatLifted() {
 }
 
 void HomeManager::CatEntering(std::string_view item) {
-  if (item != kBath) return;
+  if (item != kTub) return;
   // The medicine box closes over a bath.
   Home::FoodTable* table = foodTable.Get();
   if (Home::BathRoom* b = bathRoom.Get(); b && table && table->IsShown()) b->ActiveMedicalBox(false);
 }
 
 void HomeManager::CatSettled(std::string_view item) {
-  if (item == kBath)
+  if (item == kTub)
     if (Home::BathRoom* b = bathRoom.Get()) b->state = BathRoom::State::Bath;
   if (item == kBed)
     if (Home::BedRoom* b = bedRoom.Get()) b->isBed = true;
 }
 
 void HomeManager::CatLeft(std::string_view item) {
-  if (item == kBath)
+  if (item == kTub)
     if (Home::BathRoom* b = bathRoom.Get()) b->DisableAllPools();
   if (item == kBed)
     if (Home::BedRoom* b = bedRoom.Get()) b->GoToLight();

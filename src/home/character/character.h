@@ -26,6 +26,10 @@ class Character : public CatBody, public engine::IPointerClickHandler {
 
   static constexpr float kSafetyRelease = 5;    // seconds of plain idling under a stuck lock
   static constexpr float kToiletDirty = 20;
+  // The places the cat goes into, by the names of their drop shapes.
+  static constexpr std::string_view kTub = "bontam";
+  static constexpr std::string_view kToilet = "toilet";
+  static constexpr std::string_view kBed = "Bed";
 
   // Editor fields, besides the body's.
   State state = State::None;

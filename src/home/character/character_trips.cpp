@@ -14,14 +14,6 @@ namespace Home {
 
 using namespace cat_links;
 
-namespace {
-
-constexpr std::string_view kBath = "bontam";
-constexpr std::string_view kToilet = "toilet";
-constexpr std::string_view kBed = "Bed";
-
-}  // namespace
-
 void Character::WalkingToTarget(engine::Vec3 point) {
   if (GameManager::IsAction) return;
   if (state != State::Move && state != State::Thought) return;
@@ -56,25 +48,25 @@ void Character::Landed() {
 }
 
 bool Character::GoToItem(std::string_view item, float duration) {
-  if (item == kBath) return GoToBath(duration);
+  if (item == kTub) return GoToBath(duration);
   if (item == kToilet) return GoToToilet(duration);
   if (item == kBed) return GoToBed(duration);
   return false;
 }
 
 bool Character::GoToBath(float duration) {
-  engine::Object* tub = Surroundings().Place(kBath);
+  engine::Object* tub = Surroundings().Place(kTub);
   if (GameManager::InTutorial() || !tub) return false;
-  Surroundings().CatEntering(kBath);
+  Surroundings().CatEntering(kTub);
   GameManager::IsAction = true;
   AttachTo(*tub);
   MoveTo(tub->transform().Position(), duration, engine::kDefaultEase);
   Play("lift_to_idle", false, [this] {
     ResetDefaultAnim();
-    Surroundings().CatSettled(kBath);
+    Surroundings().CatSettled(kTub);
     GameManager::IsAction = false;
   });
-  _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kBath); });
+  _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kTub); });
   return true;
 }
 

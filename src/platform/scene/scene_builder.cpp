@@ -99,7 +99,20 @@ Json LoadTemplateChain(const std::string& assetDir, std::string_view name, int d
     Log::Warning("Template " + std::string(name) + " builds on the missing template " + baseName);
     return Json();
   }
-  return MergeTemplate(base, *j);
+  Json merged = MergeTemplate(base, *j);
+  // Paths in the templates below may start with their own root names; they stay inside.
+  Json bases = base.contains("$bases") && base["$bases"].is_array() ? base["$bases"] : Json::array();
+  bases.push_back(StringKey(base, "name"));
+  merged["$bases"] = bases;
+  return merged;
+}
+
+std::vector<std::string> BasesOf(const Json& entry) {
+  std::vector<std::string> names;
+  if (!entry.contains("$bases") || !entry["$bases"].is_array()) return names;
+  for (const Json& n : entry["$bases"])
+    if (n.is_string()) names.push_back(n.get<std::string>());
+  return names;
 }
 
 }  // namespace
@@ -143,7 +156,7 @@ Object* SceneBuilder::BuildObject(const Json& entry, Object& parent, TemplateCon
   Object& obj = world_.CreateObject(name, &parent);
   obj.sourceData_ = std::make_shared<const Json>(entry);
   if (entry.contains("tag") && entry["tag"].is_string()) obj.tag = entry["tag"].get<std::string>();
-  if (startsTemplate) context = {&obj, templateName};
+  if (startsTemplate) context = {&obj, templateName, BasesOf(entry)};
   ApplyTransform(entry, obj);
   if (entry.contains("active") && entry["active"].is_boolean()) obj.activeSelf_ = entry["active"].get<bool>();
   AddComponents(entry, obj, context);
@@ -232,7 +245,7 @@ Object* SceneBuilder::Resolve(std::string_view path, Object& from, const Templat
   if (path.starts_with("./")) return from.Find(path.substr(2));
   if (context.root) {
     std::string_view head = path.substr(0, path.find('/'));
-    if (head == context.name) {
+    if (head == context.name || std::find(context.bases.begin(), context.bases.end(), head) != context.bases.end()) {
       std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
       return context.root->Find(rest);
     }

@@ -28,10 +28,12 @@ class SceneBuilder {
   void Finish(Object& scope);
 
  private:
-  // The template an object was built from: its root and the root's name in the template file.
+  // The template an object was built from: its root and the root's name in the template file,
+  // and the root names of the templates that one builds on.
   struct TemplateContext {
     Object* root = nullptr;
     std::string name;
+    std::vector<std::string> bases;
   };
   Object* BuildObject(const Json& entry, Object& parent, TemplateContext context, bool startsTemplate,
                       const std::string& templateName);
