@@ -102,6 +102,11 @@ TEST(PagedGrid, CopiesStartWhereTheirTemplatesStandAndStepOn) {
   // Named as a hand-made page would be, so paths read the same.
   EXPECT_EQ(g.eng.world().Find("Grid/Strip/Page1/Slot1"), g.Slot(5));
   EXPECT_FALSE(g.root->Find("SlotTemplate")->activeSelf()) << "the template itself stays hidden";
+
+  // A layout changed at run time holds from the next build.
+  g.grid->columns = 4;
+  g.grid->Build(6);
+  EXPECT_EQ(g.Slot(3)->transform().AnchoredPosition(), (engine::Vec2{600, -16}));
 }
 
 TEST(PagedGrid, ASlotsReferencesPointIntoItsOwnCopyAndItWakesWhenShown) {

@@ -44,12 +44,33 @@ void PagedGrid::Build(int slots) {
   int made = 0;
   while (made < slots && MakeSlot(made)) ++made;
   int pages = PagesFor(made);
-  for (std::size_t i = 0; i < _pages.size(); ++i)
-    if (engine::Object* page = _pages[i].Get()) page->SetActive(int(i) < pages);
-  for (std::size_t i = 0; i < _slots.size(); ++i)
-    if (engine::Object* slot = _slots[i].Get()) slot->SetActive(int(i) < made);
+  // Placed at every build, so a layout changed at run time (a shop fitting its columns to the
+  // screen) takes hold.
+  for (std::size_t i = 0; i < _pages.size(); ++i) {
+    engine::Object* page = _pages[i].Get();
+    if (!page) continue;
+    if (const engine::Object* source = pageTemplate.Get()) Place(*page, PositionOf(*source) + pageStep * float(i));
+    page->SetActive(int(i) < pages);
+  }
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    engine::Object* slot = _slots[i].Get();
+    if (!slot) continue;
+    if (int(i) < made) Place(*slot, SlotPosition(int(i)));
+    slot->SetActive(int(i) < made);
+  }
   _slotsShown = made;
   _pagesShown = pages;
+}
+
+engine::Vec2 PagedGrid::SlotPosition(int index) const {
+  const engine::Object* source = slotTemplate.Get();
+  engine::Vec2 first = source ? PositionOf(*source) : engine::Vec2{};
+  int page = index / PerPage();
+  int onPage = index % PerPage();
+  int across = std::max(columns, 1);
+  engine::Vec2 at = first + engine::Vec2{slotStep.x * float(onPage % across), slotStep.y * float(onPage / across)};
+  // Without page objects the pages are only steps along the content.
+  return pageTemplate ? at : at + pageStep * float(page);
 }
 
 engine::Object* PagedGrid::Page(int page) {
@@ -59,9 +80,7 @@ engine::Object* PagedGrid::Page(int page) {
   while (int(_pages.size()) <= page) {
     engine::Object* copy = gameObject().world().Instantiate(*source, holder);
     if (!copy) return nullptr;
-    int index = int(_pages.size());
-    copy->name = "Page" + std::to_string(index);
-    Place(*copy, PositionOf(*source) + pageStep * float(index));
+    copy->name = "Page" + std::to_string(_pages.size());
     _pages.emplace_back(*copy);
   }
   return _pages[std::size_t(page)].Get();
@@ -74,18 +93,11 @@ engine::Object* PagedGrid::MakeSlot(int index) {
     engine::Log::Warning("PagedGrid " + gameObject().Path() + " has no slot template; no slot is shown");
     return nullptr;
   }
-  int page = index / PerPage();
-  int onPage = index % PerPage();
-  engine::Object* holder = Page(page);
+  engine::Object* holder = Page(index / PerPage());
   if (!holder) return nullptr;
   engine::Object* copy = gameObject().world().Instantiate(*source, holder);
   if (!copy) return nullptr;
-  int across = std::max(columns, 1);
-  engine::Vec2 at = PositionOf(*source) + engine::Vec2{slotStep.x * float(onPage % across), slotStep.y * float(onPage / across)};
-  // Without page objects the pages are only steps along the content.
-  if (!pageTemplate) at = at + pageStep * float(page);
-  copy->name = "Slot" + std::to_string(pageTemplate ? onPage : index);
-  Place(*copy, at);
+  copy->name = "Slot" + std::to_string(pageTemplate ? index % PerPage() : index);
   _slots.emplace_back(*copy);
   return copy;
 }

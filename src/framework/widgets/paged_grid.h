@@ -1,7 +1,8 @@
 #pragma once
 // A grid of slots on pages, made at run time from one slot template: Build(n) shows n slots,
 // `slotsPerPage` to a page and `columns` to a row, copying the templates as more are needed.
-// Copies start where their template stands (slot 0 of page 0) and step on from there. What a
+// Copies start where their template stands (slot 0 of page 0) and step on from there; the
+// steps are applied at every build, while a slot stays on the page it was made for. What a
 // smaller build leaves over is hidden, not destroyed, so a slot may rebuild its own grid from
 // inside its own handler.
 #include <cstddef>
@@ -46,6 +47,7 @@ class PagedGrid : public engine::Component {
 
  private:
   int PerPage() const;
+  engine::Vec2 SlotPosition(int index) const;
   engine::Object* Page(int page);
   engine::Object* MakeSlot(int index);
 
