@@ -96,7 +96,6 @@ class HomeManager : public SingletonLate<HomeManager> {
   void MoveSelect(RoomType room);
   bool IsFoodTableOpen() const;
   void OpenMiniGames(bool isConsole);
-  bool HasWorldScene() const;
   // The cat's refusals under the gameplay switch; true when it refused.
   bool RefusePlay();
   void CompleteSwitch(RoomType room, bool backToOrigin);
