@@ -19,6 +19,7 @@
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
 #include "framework/widgets/page_swiper.h"
+#include "framework/widgets/paged_grid.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
@@ -33,6 +34,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
+  r.Register<PagedGrid>("PagedGrid");
   r.Register<NotificationManager>("NotificationManager");
   r.Register<AudioManager>("AudioManager");
   r.Register<AudioSourcePool>("AudioSourcePool");
