@@ -1,11 +1,10 @@
 #include "app/dump.h"
 
+#include "app/scene_modules.h"
 #include "core/core_dump.h"
 #include "framework/audio/audio_dump.h"
 #include "framework/language/current_language.h"
 #include "framework/loading/loading_manager.h"
-#include "home/home_dump.h"
-#include "minigames/handwash/handwash_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
@@ -37,9 +36,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   LoadingManager* loading = LoadingManager::Instance();
   d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
-  const engine::Json home = DumpHomeState();
-  for (auto& [key, value] : home.items()) d[key] = value;
-  d["washHand"] = Handwash::DumpWashHand();
+  for (const SceneModule* module : SceneModules())
+    if (module->dump) module->dump(d);
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

@@ -124,15 +124,3 @@ engine::Json DumpProfile() {
 }
 
 }  // namespace Home
-
-engine::Json DumpHomeState() {
-  engine::Json d = engine::Json::object();
-  d["room"] = Home::DumpRoom();
-  d["cat"] = Home::DumpHomeCat();
-  d["overlay"] = Home::DumpTutorial();
-  d["kitchen"] = Home::DumpKitchen();
-  d["bath"] = Home::DumpBath();
-  d["bed"] = Home::DumpBed();
-  d["profile"] = Home::DumpProfile();
-  return d;
-}

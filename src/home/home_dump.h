@@ -25,7 +25,3 @@ engine::Json DumpBed();
 engine::Json DumpProfile();
 
 }  // namespace Home
-
-// The home's sections of the driver's dump, in order: room, cat, overlay, kitchen, bath, bed
-// and profile.
-engine::Json DumpHomeState();

@@ -107,7 +107,6 @@ class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
   void MoveSelect(RoomType room);
   bool IsFoodTableOpen() const;
   void OpenMiniGames(bool isConsole);
-  bool HasWorldScene() const;
   // The cat's refusals under the gameplay switch; true when it refused.
   bool RefusePlay();
   void CompleteSwitch(RoomType room, bool backToOrigin);

@@ -154,3 +154,20 @@ TEST(SceneFile, LoadingAnotherSceneReplacesTheFirst) {
   EXPECT_EQ(eng.world().TopLevel().size(), 4u) << "the keeper and one copy of the scene's three";
   EXPECT_NE(eng.world().Find("Keeper"), nullptr);
 }
+
+TEST(SceneFile, TheWorldAnswersWhetherAScenesFileIsThere) {
+  Engine eng(FixtureSettings());
+  const struct {
+    const char* name;
+    bool has;
+  } cases[] = {
+      {"Sample", true},
+      {"Missing", false},
+      {"Badge", false},              // a template, not a scene
+      {"../prefabs/Badge", false},   // a name never reaches outside the scene folder
+      {"..", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(eng.world().HasScene(c.name), c.has) << '"' << c.name << '"';
+  EXPECT_TRUE(eng.world().LoadScene("Sample"));
+}
