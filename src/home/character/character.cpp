@@ -4,7 +4,6 @@
 #include "home/character/cat_links.h"
 #include "home/home_manager.h"
 #include "platform/base/random.h"
-#include "platform/scene/world.h"
 #include "shared/money.h"
 
 namespace Home {

@@ -3,7 +3,6 @@
 // effects the home answers for.
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
-#include "framework/tween_extensions.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
