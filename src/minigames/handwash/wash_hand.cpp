@@ -16,7 +16,7 @@
 #include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -267,4 +267,4 @@ engine::Json WashHand::DumpWashHand() const {
           {"duckSwimming", DuckSwimming()}};
 }
 
-}  // namespace Home
+}  // namespace Handwash
