@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/game_manager.h"
 #include "core/need_math.h"
 #include "framework/framework_components.h"
@@ -35,10 +37,13 @@ struct CatGame {
     RegisterSharedComponents(eng.registry());
     if (registerScene) registerScene(eng.registry());
     GameManager::ResetRunFlags();
+    GameManager::IsAction.ForgetStuckReports();
     for (const char* prefab : prefabs)
       if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json")) eng.world().Instantiate(*data);
     gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
   }
+  // Every hold ends with its action: one left over while the cat idles is a fault of the game.
+  ~CatGame() { EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "the input lock stayed held with nothing going on"; }
   CatGame(const CatGame&) = delete;
   CatGame& operator=(const CatGame&) = delete;
 

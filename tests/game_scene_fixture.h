@@ -31,6 +31,7 @@ struct GameScene {
   GameScene(const std::string& scene, void (*registerScene)(engine::ComponentRegistry&), bool firstGame = false,
             const std::string& overlay = "") {
     GameManager::ResetRunFlags();
+    GameManager::IsAction.ForgetStuckReports();
     RegisterFrameworkComponents(eng.registry());
     RegisterCoreComponents(eng.registry());
     RegisterSharedComponents(eng.registry());
@@ -44,7 +45,11 @@ struct GameScene {
     Step();
     Step();
   }
-  ~GameScene() { GameManager::ResetRunFlags(); }
+  ~GameScene() {
+    // Every hold ends with its action: one left over while the cat idles is a fault of the game.
+    EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "the input lock stayed held with nothing going on";
+    GameManager::ResetRunFlags();
+  }
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
 

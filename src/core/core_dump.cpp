@@ -21,7 +21,7 @@ engine::Json DumpCoreState() {
   out["level"] = GameUtils::Level();
   out["exp"] = GameUtils::Exp();
   out["tutorial"] = std::string(GameManager::TutorialName(gm->TutorialType()));
-  out["flags"] = {{"IsAction", GameManager::IsAction},
+  out["flags"] = {{"IsAction", GameManager::IsAction.Held()},
                   {"IsPlaying", GameManager::IsPlaying},
                   {"IsSleeping", GameManager::IsSleeping},
                   {"LevelUp", GameManager::LevelUp},

@@ -4,6 +4,7 @@
 #include "core/food_catalogue.h"
 #include "core/level_catalogue.h"
 #include "core/need_catalogue.h"
+#include "core/tutorial_script.h"
 #include "core/wardrobe_catalogue.h"
 #include "framework/loading/loading_manager.h"
 #include "platform/engine/engine.h"
@@ -38,6 +39,7 @@ void GameManager::Fields(engine::FieldVisitor& v) {
   v.Field("dataLevel", dataLevelPath);
   v.Field("foodData", foodDataPath);
   v.Field("fashionData", fashionDataPath);
+  v.Field("tutorial", tutorialPath);
 }
 
 void GameManager::Awake() {
@@ -50,6 +52,33 @@ void GameManager::Awake() {
   options.appId = eng.settings().appId;
   options.skipTutorial = DeveloperSwitch(eng.settings(), "isSkipTutorial").value_or(isSkipTutorial);
   _state = std::make_unique<GameState>(eng.obscuredStore(), eng.clock(), LoadEditorData(), std::move(options));
+  if (!tutorialPath.empty()) {
+    Problems problems;
+    _guide = LoadTutorialScript(eng.settings().assetDir + "/" + tutorialPath, problems);
+    LogProblems("Tutorial script " + tutorialPath, problems);
+  }
+  _guide.SetStep(TutorialName(_tutorialType));
+}
+
+void GameManager::SetTutorialType(Tutorial step) {
+  _tutorialType = step;
+  _guide.SetStep(TutorialName(step));
+  if (step == Tutorial::None) _tutorialLock.Release();
+}
+
+const TutorialGate& GameManager::Guide() {
+  static const TutorialGate kFreePlay;
+  return Instance ? Instance->_guide : kFreePlay;
+}
+
+void GameManager::HoldLockForTutorial() {
+  if (!Instance || Instance->_tutorialType == Tutorial::None || Instance->_tutorialLock.Held()) return;
+  Instance->_tutorialLock = IsAction.Take("the tutorial");
+}
+
+void GameManager::EndTutorial() {
+  SetTutorialType(Tutorial::None);
+  IsAction.Clear();
 }
 
 void GameManager::Start() {

@@ -1,6 +1,7 @@
 // The level panel's buttons: collecting a reward, closing the card, and the mini-game shortcut.
 #include "core/game_manager.h"
 #include "core/game_utils.h"
+#include "core/tutorial_script.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/home_manager.h"
@@ -40,8 +41,8 @@ void Profile::ButtonContinueProfile() {
   if (!IsShown() || (infoNext && !infoNext->activeInHierarchy())) return;
   Close();
   GameManager* gm = GameManager::Instance;
-  if (gm && gm->TutorialType() == GameManager::Tutorial::Eat) {
-    GameManager::IsAction = true;
+  if (gm && GameManager::Guide().Ends(tutorial_action::ContinueProfile)) {
+    GameManager::HoldLockForTutorial();
     if (Character* cat = HomeManager::Instance ? HomeManager::Instance->Character() : nullptr)
       cat->PlayBathRoomTutorial();
     gm->Addition(StateType::Satiety, kTutorialHunger);
@@ -53,7 +54,7 @@ void Profile::ButtonContinueProfile() {
 }
 
 void Profile::ButtonGoToMiniGame() {
-  if (!IsShown() || GameManager::InTutorial()) return;
+  if (!IsShown() || !GameManager::Guide().Allows(tutorial_action::MiniGameShortcut)) return;
   Close();
   Ads::HideBanner();
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(RoomType::Living);

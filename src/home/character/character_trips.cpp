@@ -3,6 +3,7 @@
 // effects the home answers for.
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
+#include "core/tutorial_script.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
@@ -20,7 +21,7 @@ void Character::WalkingToTarget(engine::Vec3 point) {
   CatBody::WalkingToTarget(point);
 }
 
-bool Character::MayPick() const { return !GameManager::IsAction || Step() == GameManager::Tutorial::Pick; }
+bool Character::MayPick() const { return !GameManager::IsAction || GameManager::Guide().Asks(tutorial_action::Carry); }
 
 void Character::BeforeLift() { StatePause(); }
 
@@ -43,7 +44,7 @@ void Character::PointerClick() {
 void Character::Landed() {
   CatBody::Landed();
   StateContinue();
-  if (Step() == GameManager::Tutorial::Pick) PointAgainAfterDrop();
+  if (GameManager::Guide().Asks(tutorial_action::Carry)) PointAgainAfterDrop();
 }
 
 bool Character::GoToItem(std::string_view item, float duration) {
@@ -55,15 +56,15 @@ bool Character::GoToItem(std::string_view item, float duration) {
 
 bool Character::GoToBath(float duration) {
   engine::Object* tub = Surroundings().Place(kTub);
-  if (GameManager::InTutorial() || !tub) return false;
+  if (!GameManager::Guide().Allows(tutorial_action::TubDrop) || !tub) return false;
   Surroundings().CatEntering(kTub);
-  GameManager::IsAction = true;
+  InputLock::Shared getIn = GameManager::IsAction.Share("the cat getting into the bath");
   AttachTo(*tub);
   MoveTo(tub->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_idle", false, [this] {
+  Play("lift_to_idle", false, [this, getIn] {
     ResetDefaultAnim();
     Surroundings().CatSettled(kTub);
-    GameManager::IsAction = false;
+    getIn->Release();
   });
   _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kTub); });
   return true;
@@ -74,62 +75,63 @@ bool Character::GoToToilet(float duration) {
   if (!toilet) return false;
   engine::Object* seat = toilet->Child(1);
   if (!seat) engine::Log::Warning("Character: the toilet has no seat point; the cat sits on the toilet itself");
-  if (Step() == GameManager::Tutorial::Pick) {
+  if (GameManager::Guide().Ends(tutorial_end::OnToilet)) {
     Game()->SetTutorialType(GameManager::Tutorial::Toilet);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kToilet);
-  GameManager::IsAction = true;
+  InputLock::Shared visit = GameManager::IsAction.Share("the cat's toilet visit");
   if (GameManager* gm = Game()) gm->SetIsPee(false);
   MoveTo((seat ? seat : toilet)->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_toilet", false, [this] { Play("pooping", false, [this] { FinishToilet(); }); });
+  Play("lift_to_toilet", false, [this, visit] { Play("pooping", false, [this, visit] { FinishToilet(*visit); }); });
   return true;
 }
 
-void Character::FinishToilet() {
+void Character::FinishToilet(InputLock::Hold& visit) {
   if (GameManager* gm = Game()) {
     gm->Addition(StateType::Dirty, kToiletDirty);
     if (gm->Dirty() >= 1.0f) Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
   }
-  GameManager::IsAction = false;
+  visit.Release();
   BackToParent(true, true);
   ResetDefaultAnim();
   StateContinue();
-  if (Step() == GameManager::Tutorial::Toilet) SleepAfterToilet();
+  if (GameManager::Guide().Ends(tutorial_end::Flushed)) SleepAfterToilet();
 }
 
 bool Character::GoToBed(float duration) {
   engine::Object* target = Surroundings().Place(kBed);
   if (!target) return false;
-  if (Step() == GameManager::Tutorial::Pick) {
+  if (GameManager::Guide().Ends(tutorial_end::InBed)) {
     Game()->SetTutorialType(GameManager::Tutorial::Sleep);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kBed);
-  GameManager::IsAction = true;
+  InputLock::Shared lieDown = GameManager::IsAction.Share("the cat lying down in bed");
   if (engine::Object* holder = target->parent()) {
     AttachTo(*holder);
     gameObject().SetSiblingIndex(1);
   }
   MoveTo(target->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_idle", false, [this] {
-    GameManager::IsAction = false;
+  Play("lift_to_idle", false, [this, lieDown] {
+    lieDown->Release();
     Surroundings().CatSettled(kBed);
     ResetDefaultAnim();
-    if (Step() == GameManager::Tutorial::Sleep) PointAtLamp();
+    if (GameManager::Guide().Asks(tutorial_action::Lamp)) PointAtLamp();
   });
   _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kBed); });
   return true;
 }
 
 void Character::UpdateConfigWhenGameLocked() {
-  if (!GameManager::IsAction) {
-    _timeConfig = kSafetyRelease;
+  if (!GameManager::IsAction || GameManager::InTutorial() || CurrentAnimation() != IdleAnimationName()) {
+    _timeConfig = kStuckLock;
     return;
   }
-  if (GameManager::InTutorial() || CurrentAnimation() != IdleAnimationName()) return;
+  // A hold ends with its action; one still there after seconds of plain idling was forgotten.
+  if (_timeConfig <= 0) return;
   _timeConfig -= gameObject().world().FrameDelta();
-  if (_timeConfig <= 0) GameManager::IsAction = false;
+  if (_timeConfig <= 0) GameManager::IsAction.ReportStuck("Character");
 }
 
 }  // namespace Home

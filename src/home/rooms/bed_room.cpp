@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_utils.h"
+#include "core/tutorial_script.h"
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
@@ -46,9 +47,10 @@ void BedRoom::ButtonBed() {
 
 void BedRoom::ButtonLight() {
   GameManager* gm = Game();
+  const bool tutorialLamp = GameManager::Guide().Asks(tutorial_action::Lamp);
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's night may start, and only once.
-    if (Step() != GameManager::Tutorial::Sleep || GameManager::IsSleeping) return;
+    if (!tutorialLamp || GameManager::IsSleeping) return;
     if (Info* info = HomeManager::Instance ? HomeManager::Instance->Info() : nullptr; info && info->IsHide) {
       info->Play();
       if (gm) gm->PlayHomeEvent();
@@ -57,7 +59,7 @@ void BedRoom::ButtonLight() {
   }
   if (!isBed) return;
   Character* cat = room_links::Cat();
-  if (Step() != GameManager::Tutorial::Sleep && GameManager::IsProgressState && cat) {
+  if (!tutorialLamp && GameManager::IsProgressState && cat) {
     // A cat with a chore due will not sleep; the lamp stays as it is.
     if (IsSick()) return cat->Angry(Character::AngryState::Sick, false);
     if (IsPee()) return cat->Angry(Character::AngryState::Toilet, false);

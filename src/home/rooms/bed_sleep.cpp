@@ -1,6 +1,7 @@
 // The sleep tick of the bedroom: once a second while the lamp is off with the cat in bed, and
 // the tutorial's short night that ends its sleep step.
 #include "core/game_manager.h"
+#include "core/tutorial_script.h"
 #include "framework/tween_extensions.h"
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
@@ -29,7 +30,8 @@ void BedRoom::Update() {
 void BedRoom::SleepTick() {
   GameManager* gm = Game();
   if (!gm) return;
-  if (Step() == GameManager::Tutorial::Sleep) {
+  // The tutorial's short night fills the alertness fast and ends its step.
+  if (GameManager::Guide().Ends(tutorial_end::Rested)) {
     if (gm->Alertness() < 1.0f) gm->Addition(StateType::Alertness, kTutorialSleepPoints);
     // Also when the cat was already rested: the step must end rather than tick on forever.
     if (gm->Alertness() >= 1.0f) EndTutorialNight();

@@ -6,8 +6,6 @@ namespace cat_links {
 
 GameManager* Game() { return GameManager::Instance; }
 
-GameManager::Tutorial Step() { return Game() ? Game()->TutorialType() : GameManager::Tutorial::None; }
-
 bool IsSick() { return Game() && Game()->IsSick(); }
 
 bool IsPee() { return Game() && Game()->IsPee(); }

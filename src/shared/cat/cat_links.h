@@ -7,8 +7,6 @@
 namespace cat_links {
 
 GameManager* Game();
-// The tutorial step now running; None without a game.
-GameManager::Tutorial Step();
 bool IsSick();
 bool IsPee();
 // A need as a fraction 0..1; 1 without a game, so a lone cat idles happily.
