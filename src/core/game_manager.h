@@ -19,6 +19,7 @@ class GameManager : public Singleton<GameManager> {
   enum class MiniGameState : std::int32_t { Jumping = 0, ToothDecay = 1 };
 
   static std::string_view TutorialName(Tutorial step);
+  using Singleton<GameManager>::Current;
 
   // Run-time flags shared across scenes; never saved, back to these values when a game starts.
   static inline bool IsAction = false;

@@ -1,10 +1,10 @@
 #include "core/game_state.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "core/first_run_wipe.h"
 #include "core/need_catalogue.h"
+#include "framework/required.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -44,7 +44,7 @@ GameState::~GameState() {
 }
 
 GameState& GameState::Current() {
-  assert(g_current && "no game state is running");
+  if (!g_current) FailRequired("The game state (built by the run-wide GameManager)");
   return *g_current;
 }
 

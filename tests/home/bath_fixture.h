@@ -22,10 +22,6 @@ struct BathHome : HomeScene {
   Home::Character* cat = nullptr;
 
   BathHome() {
-    // The home has no sounds of its own: the loading scene brings them; they outlive the load.
-    for (const char* prefab : {"AudioManager", "AnalyticsManager"})
-      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json"))
-        eng.world().Instantiate(*data);
     Run(0.1f);
     gm->SetIsPee(false);
     gm->SetIsSick(false);

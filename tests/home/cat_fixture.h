@@ -1,6 +1,7 @@
 #pragma once
-// A home in a test: a game with the tutorial skipped, the four rooms, the food table and the
-// cat from tests/home/fixtures/cat_home.json, and a home manager that knows them. Needs are
+// A home in a test: the run-wide objects with the tutorial skipped (see run_wide_game.h), the
+// four rooms, the food table and the cat from tests/home/fixtures/cat_home.json, and a home
+// manager that knows them. Needs are
 // set to exact values, the pointer is pressed at world points, frames are 1/60 s.
 #include <filesystem>
 #include <string>
@@ -9,11 +10,10 @@
 #include "core/game_manager.h"
 #include "core/need_math.h"
 #include "framework/audio/audio_manager.h"
-#include "sounds_seen.h"
-#include "framework/framework_components.h"
 #include "home/character/bubble.h"
-#include "services/services_components.h"
+#include "run_wide_game.h"
 #include "shared/shared_components.h"
+#include "sounds_seen.h"
 #include "home/character/character.h"
 #include "home/home_components.h"
 #include "home/home_manager.h"
@@ -21,19 +21,14 @@
 #include "home/rooms/bed_room.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/kitchen.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
-#include "platform/store/memory_pref_store.h"
 
 namespace home_test {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct CatHome {
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
+struct CatHome : RunWideGame {
   GameManager* gm = nullptr;
   Home::HomeManager* hm = nullptr;
   Home::Character* cat = nullptr;
@@ -41,16 +36,9 @@ struct CatHome {
 
   explicit CatHome(unsigned seed = 7) {
     eng.random().Seed(seed);
-    RegisterFrameworkComponents(eng.registry());
     RegisterSharedComponents(eng.registry());
-    RegisterServicesComponents(eng.registry());
     RegisterHomeComponents(eng.registry());
-    GameManager::ResetRunFlags();
-    for (const char* prefab : {"AudioManager", "AnalyticsManager"}) {
-      auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json");
-      if (data) eng.world().Instantiate(*data);
-    }
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &PlaceRunWide();
     auto json = engine::LoadJsonFile((std::filesystem::path(__FILE__).parent_path() / "fixtures/cat_home.json").string());
     canvas = eng.world().Instantiate(*json);
     cat = Find("Living/Cat")->GetComponent<Home::Character>();

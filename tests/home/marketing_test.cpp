@@ -5,25 +5,20 @@
 
 #include "core/game_manager.h"
 #include "core/game_utils.h"
-#include "framework/framework_components.h"
 #include "home/home_components.h"
 #include "home/marketing.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/ui/canvas_group.h"
-#include "platform/store/memory_pref_store.h"
+#include "run_wide_game.h"
 
 namespace {
 
-struct ShowcaseGame {
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
+struct ShowcaseGame : RunWideGame {
   GameManager* gm = nullptr;
   Marketing* panel = nullptr;
 
   ShowcaseGame() {
     RegisterHomeComponents(eng.registry());
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &PlaceRunWide();
     engine::Object& canvas = eng.world().CreateObject("Canvas");
     auto json = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/MarketingPanel.json");
     engine::Object* root = eng.world().Instantiate(*json, &canvas);

@@ -67,6 +67,7 @@ TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
 
   p.ButtonContinueReward();
   EXPECT_EQ(p.Face(), "next");
+  s.Run(2.0f);  // the reward's coins fly to the bar
   EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(GameUtils::Coin()));
   EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoNext/ContinueInfo/Reward/Value"), std::to_string(Levels(s).levels[2].reward));
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoNext/OpenMiniGame")) << "only at the first level";
@@ -188,6 +189,6 @@ TEST(ProfilePanel, TheMiniGameShortcutClosesTheCardAndTakesTheCatToTheLivingRoom
   EXPECT_EQ(p.Face(), "none");
   EXPECT_EQ(s.home->CurrentRoomType(), Home::RoomType::Living);
   EXPECT_EQ(GameUtils::Coin(), coins) << "the count shows coins already paid";
-  s.Run(2.0f);
-  EXPECT_TRUE(s.LogHas("mini-game menu")) << "then Play is pressed, through the television";
+  s.Run(3.0f);
+  EXPECT_TRUE(s.LogHas("mini-game menu")) << "once the coins have landed Play is pressed, through the television";
 }

@@ -139,9 +139,9 @@ TEST(WashHandScene, BothPawsCleanPayTheDaysCoinOnce) {
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
   EXPECT_FALSE(s.gm->IsHand());
   EXPECT_EQ(s.store.GetInt("com.purrloft.petHand", 1), 0) << "the chore is saved done at once";
-  EXPECT_EQ(s.view->coinText->text, std::to_string(coins + 1));
   s.Run(3);
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1) << "held under the water, they pay no more";
+  EXPECT_EQ(s.view->coinText->text, std::to_string(coins + 1)) << "the coin has landed";
 }
 
 TEST(WashHandScene, WashingAgainTheSameDayPaysNothingAndANewDayPaysAgain) {
