@@ -5,6 +5,7 @@
 // and the tutorial skipped unless the test plays a first game.
 #include "core/core_components.h"
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "framework/framework_components.h"
 #include "framework/loading/run_wide.h"
 #include "platform/engine/engine.h"
@@ -33,6 +34,8 @@ struct RunWideGame {
     ::PlaceRunWide(eng.world());
     return GameManager::Current();
   }
+  // The running game's need as a number 0..100.
+  float Need(StateType type) const { return GameState::Current().Needs().Get(type).current; }
 
  private:
   static engine::EngineSettings Settings(bool firstGame) {

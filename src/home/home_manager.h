@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/needs_model.h"
 #include "framework/callback.h"
 #include "framework/singleton.h"
 #include "home/room_type.h"
@@ -92,6 +93,8 @@ class HomeManager : public SingletonLate<HomeManager> {
  private:
   void LoadData();
   void EndLoading();
+  // Drops the need and experience listeners: they point into this scene.
+  void StopListening();
   void OnNeed(int i, float fillAmount, bool skip);
   void MoveSelect(RoomType room);
   bool IsFoodTableOpen() const;
@@ -102,6 +105,7 @@ class HomeManager : public SingletonLate<HomeManager> {
   void CompleteSwitch(RoomType room, bool backToOrigin);
   void ShowBackground(RoomType room);
 
+  NeedsModel::ChangedEvent::Subscription _needs;
   RoomType _roomType = RoomType::Living;
   engine::Ref<engine::Object> _currentRoom;
   bool _loadingRegistered = false;

@@ -18,8 +18,9 @@ void Money::Fields(engine::FieldVisitor& v) {
 }
 
 void Money::ListenToBalances() {
-  if (_balances.Active() || !GameState::HasCurrent()) return;
-  _balances = Currency::Changed().Listen([this](LockedType type, int balance) { Show(type, balance); });
+  if (_balances.Active()) return;
+  _balances = GameState::Current().Wallet().Changed().Listen(
+      [this](LockedType type, int balance) { Show(type, balance); });
 }
 
 void Money::OnEnable() {
@@ -33,8 +34,6 @@ void Money::OnEnable() {
 void Money::OnDisable() { _balances.Reset(); }
 
 void Money::Start() {
-  // A bar woken before the game state was built starts listening now.
-  ListenToBalances();
   _started = true;
   ShowCoin(-1);
   ShowGem(-1);
@@ -46,13 +45,13 @@ void Money::Show(LockedType type, int value) {
 }
 
 void Money::ShowCoin(int coin) {
-  if (!coinText || (coin < 0 && !GameState::HasCurrent())) return;
-  coinText->text = std::to_string(coin < 0 ? Currency::Balance(LockedType::Coin) : coin);
+  if (!coinText) return;
+  coinText->text = std::to_string(coin < 0 ? GameState::Current().Wallet().Balance(LockedType::Coin) : coin);
 }
 
 void Money::ShowGem(int gem) {
-  if (!gemText || (gem < 0 && !GameState::HasCurrent())) return;
-  gemText->text = std::to_string(gem < 0 ? Currency::Balance(LockedType::Gem) : gem);
+  if (!gemText) return;
+  gemText->text = std::to_string(gem < 0 ? GameState::Current().Wallet().Balance(LockedType::Gem) : gem);
 }
 
 engine::Vec2 Money::CoinPosition() const {

@@ -23,8 +23,8 @@ struct BathHome : HomeScene {
 
   BathHome() {
     Run(0.1f);
-    gm->SetIsPee(false);
-    gm->SetIsSick(false);
+    GameState::Current().Chores().SetIsPee(false);
+    GameState::Current().Chores().SetIsSick(false);
     home->SwitchRoom(Home::RoomType::Bathroom);
     Run(0.2f);
     bath = home->BathRoom();
@@ -33,12 +33,11 @@ struct BathHome : HomeScene {
 
   // Holds a need at `fraction` (0..1) from now on.
   void SetNeed(StateType type, float fraction) {
-    State& s = gm->GetGameState().Needs().Get(type);
+    State& s = GameState::Current().Needs().Get(type);
     s.current = fraction * 100;
-    s.timeSave = need_math::TimeSaveFor(gm->Now(), s.current, s.reduce);
-    gm->PlayHomeEvent();
+    s.timeSave = need_math::TimeSaveFor(GameState::Current().Now(), s.current, s.reduce);
+    GameState::Current().Needs().Refresh();
   }
-  float Need(StateType type) const { return gm->Current(type); }
 
   engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint(world); }
   void Press(engine::Vec2 world) {

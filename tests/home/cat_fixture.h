@@ -51,8 +51,8 @@ struct CatHome : RunWideGame {
     });
     // Every need comfortably met, no chore due: a cat with nothing to think of.
     for (StateType t : kAllStateTypes) SetNeed(t, 0.9f);
-    gm->SetIsPee(false);
-    gm->SetIsSick(false);
+    GameState::Current().Chores().SetIsPee(false);
+    GameState::Current().Chores().SetIsSick(false);
     cat->GoToRoom(Find("Living"), false, true);
     // The analytics service answers a few frames in; the cat has started by then.
     Seconds(0.1f);
@@ -62,9 +62,9 @@ struct CatHome : RunWideGame {
 
   // Holds a need at `fraction` (0..1) from now on, as if it had been met that long ago.
   void SetNeed(StateType type, float fraction) {
-    State& s = gm->GetGameState().Needs().Get(type);
+    State& s = GameState::Current().Needs().Get(type);
     s.current = fraction * 100;
-    s.timeSave = need_math::TimeSaveFor(gm->Now(), s.current, s.reduce);
+    s.timeSave = need_math::TimeSaveFor(GameState::Current().Now(), s.current, s.reduce);
   }
 
   void Frame() { eng.Step(kFrame); }

@@ -45,9 +45,7 @@ Character* Cat() {
   return home ? home->Character() : nullptr;
 }
 
-void SetStep(GameManager::Tutorial step) {
-  if (GameManager* gm = GameManager::Instance) gm->SetTutorialType(step);
-}
+void SetStep(GameManager::Tutorial step) { GameManager::Current().SetTutorialType(step); }
 
 void SwitchRoom(RoomType room) {
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(room);
@@ -112,10 +110,10 @@ void Tutorial::OnDestroy() {
 }
 
 void Tutorial::WriteMoney() {
-  if (!GameState::HasCurrent()) return;
-  _shownCoins = GameUtils::Coin();
+  Wallet& wallet = GameState::Current().Wallet();
+  _shownCoins = wallet.Balance(LockedType::Coin);
   if (engine::Text* t = coinText.Get()) t->text = std::to_string(_shownCoins);
-  if (engine::Text* t = gemText.Get()) t->text = std::to_string(GameUtils::Gem());
+  if (engine::Text* t = gemText.Get()) t->text = std::to_string(wallet.Balance(LockedType::Gem));
 }
 
 void Tutorial::Show() {
@@ -314,7 +312,7 @@ void Tutorial::ButtonBed() {
 
 void Tutorial::ButtonLiving() {
   if (_isFading) return;
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  GameState::Current().Progress().SetIsTutorial(false);
   SetStep(GameManager::Tutorial::None);
   GameManager::IsAction = false;
   HideHand();
@@ -325,8 +323,7 @@ void Tutorial::ButtonLiving() {
 }
 
 void Tutorial::Finish() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance)
-    analytics->LogEventWithString("Tut_" + (engine::Engine::HasCurrent() ? GameUtils::Version() : std::string()) + "_Completed");
+  AnalyticsManager::Current().LogEventWithString("Tut_" + GameUtils::Version() + "_Completed");
   gameObject().world().Destroy(gameObject());
 }
 

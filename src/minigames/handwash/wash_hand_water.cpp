@@ -18,9 +18,7 @@ namespace Home {
 
 namespace {
 
-void Sound(SoundType type) {
-  if (AudioManager::Instance) AudioManager::Instance->Play(type);
-}
+void Sound(SoundType type) { AudioManager::Current().Play(type); }
 
 engine::TweenHandle TweenLocalRotation(engine::Object& o, float to, float seconds) {
   engine::Ref<engine::Object> ref(o);
@@ -79,7 +77,7 @@ void WashHand::TurnTap(float degrees, float seconds) {
 
 void WashHand::WaterOn() {
   Sound(SoundType::FaucetOn);
-  if (AudioManager::Instance) AudioManager::Instance->PlayCache(SoundType::SinkLoop, true);
+  AudioManager::Current().PlayCache(SoundType::SinkLoop, true);
   _sinkSounding = true;
   KillWaterTweens();
   if (engine::Object* fall = particle.Get()) fall->SetActive(true);
@@ -96,7 +94,7 @@ void WashHand::WaterOn() {
 
 void WashHand::WaterOff() {
   Sound(SoundType::FaucetOff);
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   canDuckSwim = false;
   DuckToRest();
@@ -179,7 +177,7 @@ void WashHand::DuckToRest() {
 void WashHand::OnBackButton() {
   KillDuckTweens();
   KillWaterTweens();
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   DuckToRest();
   PawsToRest();
