@@ -10,6 +10,7 @@
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
 #include "run_wide_game.h"
+#include "services/services_components.h"
 #include "shared/shared_components.h"
 
 struct GameScene : RunWideGame {
@@ -24,6 +25,7 @@ struct GameScene : RunWideGame {
             const std::string& overlay = "")
       : RunWideGame(firstGame) {
     RegisterSharedComponents(eng.registry());
+    RegisterServicesComponents(eng.registry());
     registerScene(eng.registry());
     gm = &PlaceRunWide();
     if (!overlay.empty())

@@ -2,7 +2,8 @@
 // An engine in a test with the run-wide objects every scene runs with, made from their template
 // as the boot makes them: on a fake clock at 08:00 on 1 March 2026 and a store in memory, with
 // the ads kept quiet (consent is never answered, so no ad starts and no form covers the scene)
-// and the tutorial skipped unless the test plays a first game.
+// and the tutorial skipped unless the test plays a first game. A fixture that places the
+// services part registers the services' components first (its test links them).
 #include "core/core_components.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/engine.h"
 #include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
-#include "services/services_components.h"
 
 struct RunWideGame {
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
@@ -23,15 +23,14 @@ struct RunWideGame {
     GameManager::ResetRunFlags();
     RegisterFrameworkComponents(eng.registry());
     RegisterCoreComponents(eng.registry());
-    RegisterServicesComponents(eng.registry());
   }
   ~RunWideGame() { GameManager::ResetRunFlags(); }
   RunWideGame(const RunWideGame&) = delete;
   RunWideGame& operator=(const RunWideGame&) = delete;
 
   // Makes the run-wide objects (a game manager the test made itself stays).
-  GameManager& PlaceRunWide() {
-    ::PlaceRunWide(eng.world());
+  GameManager& PlaceRunWide(RunWidePart part = RunWidePart::All) {
+    ::PlaceRunWide(eng.world(), part);
     return GameManager::Current();
   }
   // The running game's need as a number 0..100.

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "run_wide_game.h"
+#include "services/services_components.h"
 
 struct HomeUiGame : RunWideGame {
   static constexpr float kFrame = 1.0f / 60;
@@ -18,6 +19,7 @@ struct HomeUiGame : RunWideGame {
       m.dataLevelPath = "";
       m.dataLevel = levels;
     });
+    RegisterServicesComponents(eng.registry());
     PlaceRunWide();
     Step();
   }

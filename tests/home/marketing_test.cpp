@@ -9,6 +9,7 @@
 #include "home/marketing.h"
 #include "platform/scene/ui/canvas_group.h"
 #include "run_wide_game.h"
+#include "services/services_components.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct ShowcaseGame : RunWideGame {
   Marketing* panel = nullptr;
 
   ShowcaseGame() {
+    RegisterServicesComponents(eng.registry());
     RegisterHomeComponents(eng.registry());
     gm = &PlaceRunWide();
     engine::Object& canvas = eng.world().CreateObject("Canvas");

@@ -5,7 +5,7 @@
 #include "minigames/handwash/wash_hand.h"
 #include "platform/engine/engine.h"
 
-namespace Home {
+namespace Handwash {
 
 engine::Json DumpWashHand() {
   // The view is hidden most of the time, so it is looked for among all components.
@@ -16,4 +16,4 @@ engine::Json DumpWashHand() {
   return nullptr;
 }
 
-}  // namespace Home
+}  // namespace Handwash
