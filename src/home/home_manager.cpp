@@ -109,6 +109,8 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::Start() {
+  // The cat meets its home when the home's instance comes up, as the home's other parts do.
+  if (Home::Character* cat = character.Get()) cat->SetHome(*this);
   // Without a loading manager (a bare fixture) the home starts at once.
   if (_loadingRegistered) return;
   engine::Log::Info("HomeManager: no loading manager; the home starts without its loading screen");

@@ -5,8 +5,6 @@
 #include "platform/scene/fields.h"
 #include "platform/tween/tween_manager.h"
 
-namespace Home {
-
 void FxBumble::Fields(engine::FieldVisitor& v) {
   v.Field("img", img);
   v.Field("isFading", isFading);
@@ -58,5 +56,3 @@ void FxBumble::Hide() {
   if (engine::Image* image = Image()) image->color = engine::Color::White();
   gameObject().SetActive(false);
 }
-
-}  // namespace Home

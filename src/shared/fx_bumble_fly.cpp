@@ -4,8 +4,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/fields.h"
 
-namespace Home {
-
 void FxBumbleFly::Fields(engine::FieldVisitor& v) { v.Field("img", img); }
 
 void FxBumbleFly::Awake() {
@@ -32,5 +30,3 @@ void FxBumbleFly::Hide() {
   _rise.Kill();
   gameObject().SetActive(false);
 }
-
-}  // namespace Home

@@ -5,7 +5,7 @@
 
 namespace {
 
-void DumpHandwash(engine::Json& d) { d["washHand"] = Home::DumpWashHand(); }
+void DumpHandwash(engine::Json& d) { d["washHand"] = Handwash::DumpWashHand(); }
 
 }  // namespace
 

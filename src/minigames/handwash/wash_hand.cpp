@@ -16,7 +16,7 @@
 #include "platform/tween/tween_manager.h"
 #include "shared/sprite_size.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -267,4 +267,4 @@ engine::Json WashHand::DumpWashHand() const {
           {"duckSwimming", DuckSwimming()}};
 }
 
-}  // namespace Home
+}  // namespace Handwash

@@ -27,7 +27,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-namespace Home {
+namespace Handwash {
 
 class WashHand : public engine::Component {
  public:
@@ -162,4 +162,4 @@ class WashHand : public engine::Component {
   Event<>::Subscription _backClick;
 };
 
-}  // namespace Home
+}  // namespace Handwash

@@ -12,7 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -193,4 +193,4 @@ void WashHand::PawsToRest() {
   rightAngle = _rest.rightAngle;
 }
 
-}  // namespace Home
+}  // namespace Handwash
