@@ -31,7 +31,6 @@ class NeedsModel {
   void SetHomeEvent(StateType type, Callback<float, bool> callback, bool refresh);
   void PlayHomeEvent();
   void ClearHomeEvent();
-  bool HasListener(StateType type) const { return _callbacks.count(type) > 0; }
 
   State& Get(StateType type);
   const State& Get(StateType type) const;
