@@ -70,7 +70,6 @@ Home::BathRoom* HomeManager::BathRoom() const { return bathRoom.Get(); }
 Home::BedRoom* HomeManager::BedRoom() const { return bedRoom.Get(); }
 Home::FoodTable* HomeManager::FoodTable() const { return foodTable.Get(); }
 Home::Info* HomeManager::Info() const { return info.Get(); }
-Home::LivingRoom* HomeManager::LivingRoom() const { return livingRoom.Get(); }
 
 engine::Object* HomeManager::RoomObject(RoomType room) const {
   switch (room) {

@@ -68,7 +68,6 @@ class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
   Home::BedRoom* BedRoom() const;
   Home::FoodTable* FoodTable() const;
   Home::Info* Info() const;
-  Home::LivingRoom* LivingRoom() const;
 
   RoomType CurrentRoomType() const { return _roomType; }
   // Play and the town map wait while the cat is busy with a table, the bath or the bed.

@@ -12,7 +12,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
-#include "platform/tween/tween_manager.h"
 
 namespace Home {
 
@@ -61,15 +60,8 @@ void Profile::Open() {
   SetActive(panel, true);
   engine::Image* dim = bg.Get();
   if (!dim) return;
-  engine::Ref<engine::Image> ref = bg;
   dim->color.a = 0;
-  _tweens.push_back(engine::TweenManager::Current()
-                        .To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                   [ref](float a) {
-                                     if (engine::Image* i = ref.Get()) i->color.a = a;
-                                   },
-                                   kDimAlpha, kFadeTime)
-                        .SetTarget(&dim->gameObject()));
+  _tweens.push_back(TweenImageAlpha(*dim, kDimAlpha, kFadeTime, engine::kDefaultEase));
 }
 
 void Profile::Close() {
@@ -140,15 +132,7 @@ void Profile::FillLevelUp(float to, float seconds, bool easeOut, std::function<v
   engine::Ref<Profile> self(this);
   auto next = engine::WhileAlive(self, [then = std::move(then)](Profile&) { then(); });
   if (!f) return next();
-  engine::Ref<engine::Image> ref = levelLevelUpFill;
-  _tweens.push_back(engine::TweenManager::Current()
-                        .To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                                   [ref](float a) {
-                                     if (engine::Image* i = ref.Get()) i->fillAmount = a;
-                                   },
-                                   to, seconds)
-                        .SetEase(easeOut ? engine::Ease::OutSine : engine::Ease::InSine)
-                        .SetTarget(&f->gameObject())
+  _tweens.push_back(TweenImageFill(*f, to, seconds, easeOut ? engine::Ease::OutSine : engine::Ease::InSine)
                         .OnComplete(std::move(next)));
 }
 

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
+#include "framework/object_tweens.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "platform/base/random.h"
 #include "platform/engine/engine.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 #include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
 namespace Handwash {

@@ -77,7 +77,6 @@ void AdsManager::RefreshAds(bool isConsent) {
   // The SDKs start once per run; a renewed consent exchange only passes its answer on.
   if (!_initialized) InitLoadAds(isConsent);
   _consentRunning = false;
-  _consentEnded = true;
   _lastConsent = isConsent;
   Eng().mediation().SetConsent(isConsent);
   LoadInterstitial();

@@ -12,10 +12,6 @@ constexpr float kWaitSeconds = 5;
 
 bool AdsManager::IsAvailableVideo() const { return _initialized && Sdk().IsRewardedAvailable(); }
 
-bool AdsManager::WaitingForVideo() const {
-  return engine::Engine::Current().routines().IsRunning(_timerOutVideoReward);
-}
-
 void AdsManager::ShowVideoReward(Callback<bool> action) {
   CheckReloadCMP();
   onComplete = std::move(action);
