@@ -1,6 +1,6 @@
 #pragma once
-// The game's only door to the obscured preference store, for code that has no game state at
-// hand: each call goes to the saved values of the running game state (see GameState::Current).
+// The game's typed door to the obscured preference store by key, over the saved values of the
+// running game state (see GameState::Current, the one door the scenes use for named values).
 // Every key is stored under the application identifier followed by the key, so "Coin" lives at
 // "<appId>Coin". Int, float and string writes flush the store at once; bool writes and
 // deletions ride along with the next flushing write or with the store's own save at shutdown.

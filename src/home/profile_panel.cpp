@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language/current_language.h"
 #include "framework/object_tweens.h"
@@ -97,7 +97,7 @@ void Profile::ShowLevelUp() {
   ++_levelUps;
   // A second level gained while the window still runs starts it again from the beginning.
   KillTweens();
-  if (AudioManager* audio = AudioManager::Instance) audio->Play(SoundType::LevelUp);
+  AudioManager::Current().Play(SoundType::LevelUp);
   if (IsActive(info)) {
     SetActive(info, false);
     SetActive(infoNext, false);
@@ -107,9 +107,10 @@ void Profile::ShowLevelUp() {
   // The number of the level just left, as the player counts levels.
   SetText(levelLevelUpText, std::to_string(level));
   float target = 0;
-  if (GameManager* gm = GameManager::Instance; gm && gm->HasLevelTable() && std::size_t(level) < gm->DataLevel().levels.size()) {
-    const int need = gm->DataLevel().levels[std::size_t(level)].exp;
-    target = need > 0 ? std::clamp(GameUtils::Exp() / float(need), 0.0f, 1.0f) : 1.0f;
+  GameState& state = GameState::Current();
+  if (state.HasLevelTable() && std::size_t(level) < state.Levels().levels.size()) {
+    const int need = state.Levels().levels[std::size_t(level)].exp;
+    target = need > 0 ? std::clamp(state.Progress().Exp() / float(need), 0.0f, 1.0f) : 1.0f;
   }
   if (engine::Image* f = levelLevelUpFill.Get()) f->fillAmount = 0;
   if (!GameManager::InTutorial()) Ads::ShowBanner();

@@ -42,9 +42,7 @@ Character* Cat() {
   return home ? home->Character() : nullptr;
 }
 
-void SetStep(GameManager::Tutorial step) {
-  if (GameManager* gm = GameManager::Instance) gm->SetTutorialType(step);
-}
+void SetStep(GameManager::Tutorial step) { GameManager::Current().SetTutorialType(step); }
 
 void SwitchRoom(RoomType room) {
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(room);
@@ -273,7 +271,7 @@ void Tutorial::ButtonBed() {
 
 void Tutorial::ButtonLiving() {
   if (_isFading) return;
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  GameState::Current().Progress().SetIsTutorial(false);
   SetStep(GameManager::Tutorial::None);
   GameManager::IsAction = false;
   HideHand();
@@ -284,8 +282,7 @@ void Tutorial::ButtonLiving() {
 }
 
 void Tutorial::Finish() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance)
-    analytics->LogEventWithString("Tut_" + (engine::Engine::HasCurrent() ? GameUtils::Version() : std::string()) + "_Completed");
+  AnalyticsManager::Current().LogEventWithString("Tut_" + GameUtils::Version() + "_Completed");
   gameObject().world().Destroy(gameObject());
 }
 

@@ -160,7 +160,7 @@ void WashHand::Soap(engine::Vec2 at) {
   if (instancePosition && engine::Vec2::Distance(at, *instancePosition) < kBubbleSpacing) return;
   instancePosition = at;
   AddBubble(isLeft, at);
-  if (AudioManager::Instance) AudioManager::Instance->Play(SoundType::Soap);
+  AudioManager::Current().Play(SoundType::Soap);
   (isLeft ? isSoapLeft : isSoapRight) = true;
 }
 
@@ -222,9 +222,9 @@ void WashHand::WashPaw(bool isLeft) {
 }
 
 void WashHand::CheckReward() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !leftHandWashed || !rightHandWashed || !gm->IsHand()) return;
-  gm->SetIsHand(false);
+  DailyChores& chores = GameState::Current().Chores();
+  if (!leftHandWashed || !rightHandWashed || !chores.IsHand()) return;
+  chores.SetIsHand(false);
   PayCoin();
 }
 

@@ -16,9 +16,7 @@ namespace Handwash {
 
 namespace {
 
-void Sound(SoundType type) {
-  if (AudioManager::Instance) AudioManager::Instance->Play(type);
-}
+void Sound(SoundType type) { AudioManager::Current().Play(type); }
 
 }  // namespace
 
@@ -65,7 +63,7 @@ void WashHand::TurnTap(float degrees, float seconds) {
 
 void WashHand::WaterOn() {
   Sound(SoundType::FaucetOn);
-  if (AudioManager::Instance) AudioManager::Instance->PlayCache(SoundType::SinkLoop, true);
+  AudioManager::Current().PlayCache(SoundType::SinkLoop, true);
   _sinkSounding = true;
   KillWaterTweens();
   if (engine::Object* fall = particle.Get()) fall->SetActive(true);
@@ -82,7 +80,7 @@ void WashHand::WaterOn() {
 
 void WashHand::WaterOff() {
   Sound(SoundType::FaucetOff);
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   canDuckSwim = false;
   DuckToRest();
@@ -165,7 +163,7 @@ void WashHand::DuckToRest() {
 void WashHand::OnBackButton() {
   KillDuckTweens();
   KillWaterTweens();
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   DuckToRest();
   PawsToRest();
