@@ -1,10 +1,10 @@
 #include "core/game_state.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "core/first_run_wipe.h"
 #include "core/need_catalogue.h"
+#include "framework/required.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -44,7 +44,7 @@ GameState::~GameState() {
 }
 
 GameState& GameState::Current() {
-  assert(g_current && "no game state is running");
+  if (!g_current) FailRequired("The game state (built by the run-wide GameManager)");
   return *g_current;
 }
 
@@ -94,9 +94,10 @@ void GameState::Tick(bool pauseFeeling, bool pauseAlertness) {
   _needs.Decay(_now, pauseFeeling, pauseAlertness);
 }
 
-void GameState::Addition(StateType type, float count, const Callback<float>& earnExp) {
-  _needs.Addition(type, count, _now, [&](float exp) {
-    if (earnExp) earnExp(exp);
+void GameState::Addition(StateType type, float count) {
+  _needs.Addition(type, count, _now, [this](float exp) {
+    // A copy: the listener may clear itself.
+    if (Callback<float> listener = _experienceListener) listener(exp);
     else CollectExp(exp);
   });
 }
@@ -116,6 +117,7 @@ LevelRuleResult GameState::CollectExp(float value) {
   _progress.SetLevel(r.level);
   _progress.SetExp(r.exp);
   _wallet.Add(LockedType::Coin, r.reward);
+  _levelGained.Raise();
   return r;
 }
 

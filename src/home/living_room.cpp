@@ -22,7 +22,6 @@ void LivingRoom::Fields(engine::FieldVisitor& v) {
 void LivingRoom::ViewToTelevision(Callback<> complete) {
   // Held until the flash is over; a zoom dropped on the way (its room gone) lets go with it.
   InputLock::Shared zoom = GameManager::IsAction.Share("the living room's zoom");
-  _zooming = true;
   HomeManager* home = HomeManager::Instance;
   if (Home::Character* cat = home ? home->Character() : nullptr) cat->StatePause();
   engine::Ref<LivingRoom> self(this);
@@ -56,7 +55,6 @@ void LivingRoom::Zoom(Callback<> complete, InputLock::Shared zoom) {
 }
 
 void LivingRoom::Restore() {
-  _zooming = false;
   // A zoom still running must not pull the picture away again.
   for (auto& t : _tweens) t.Kill();
   _tweens.clear();

@@ -1,6 +1,6 @@
 // The level panel's buttons: collecting a reward, closing the card, and the mini-game shortcut.
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "core/tutorial_script.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
@@ -40,12 +40,11 @@ void Profile::ButtonContinueReward() {
 void Profile::ButtonContinueProfile() {
   if (!IsShown() || (infoNext && !infoNext->activeInHierarchy())) return;
   Close();
-  GameManager* gm = GameManager::Instance;
-  if (gm && GameManager::Guide().Ends(tutorial_action::ContinueProfile)) {
+  if (GameManager::Guide().Ends(tutorial_action::ContinueProfile)) {
     GameManager::HoldLockForTutorial();
     if (Character* cat = HomeManager::Instance ? HomeManager::Instance->Character() : nullptr)
       cat->PlayBathRoomTutorial();
-    gm->Addition(StateType::Satiety, kTutorialHunger);
+    GameState::Current().Addition(StateType::Satiety, kTutorialHunger);
     return;
   }
   if (GameManager::InTutorial()) return;

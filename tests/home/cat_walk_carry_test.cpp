@@ -175,7 +175,7 @@ TEST(CatSafety, NothingIsReportedWhileAnotherAnimationPlaysOrTheTutorialRuns) {
   EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "not the idle animation";
   g.cat->Sleeping(false);
   // A sick cat in the tutorial's sick step idles exactly as it would outside it.
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.gm->SetTutorialType(GameManager::Tutorial::Sick);
   g.cat->ResetDefaultAnim();
   g.Seconds(6);

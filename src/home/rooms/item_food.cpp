@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/tutorial_script.h"
 #include "framework/collision/collider_graphic.h"
 #include "home/character/character.h"
@@ -64,8 +65,8 @@ void ItemFood::Init(FoodType foodType, const std::string& icon, int value) {
 bool ItemFood::Unlocked() { return !GameManager::IsAction || GameManager::Guide().Asks(tutorial_action::Feed); }
 
 Food* ItemFood::InStock() const {
-  if (type == FoodType::Empty || !GameManager::Instance) return nullptr;
-  Food* food = GameManager::Instance->GetFood(type);
+  if (type == FoodType::Empty) return nullptr;
+  Food* food = GameState::Current().Food().GetFood(type);
   return food && food->Current > 0 ? food : nullptr;
 }
 
@@ -81,7 +82,7 @@ void ItemFood::OnPointerDown(const engine::PointerEventData&) {
 }
 
 void ItemFood::OnDrag(const engine::PointerEventData& e) {
-  if (!_pressed || !Accepts() || !engine::Engine::HasCurrent()) return;
+  if (!_pressed || !Accepts()) return;
   engine::Image* image = foodImage.Get();
   FoodTable* table = gameObject().GetComponentInParent<FoodTable>();
   if (!image) return;
@@ -114,7 +115,7 @@ void ItemFood::Drop() {
   }
   FoodType eaten = type;
   int ability = food->Ability;
-  GameManager::Instance->UseFood(*food, 1);
+  GameState::Current().Food().UseFood(*food, 1);
   if (cat) cat->Eating(eaten, ability);
   if (food->Current > 0) {
     if (engine::Text* t = countText.Get()) t->text = std::to_string(food->Current);

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/tutorial_script.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/home_screens.h"
@@ -44,7 +45,7 @@ void Kitchen::ActiveFridge(bool active) {
 void Kitchen::DisableFoodTable() {
   _activeFoodTable = false;
   ActiveFridge(false);
-  room_links::Sound(SoundType::FridgeClose);
+  AudioManager::Current().Play(SoundType::FridgeClose);
 }
 
 void Kitchen::ShowItem() {
@@ -56,7 +57,7 @@ void Kitchen::ShowItem() {
   ActiveFridge(_activeFoodTable);
   Character* cat = room_links::Cat();
   if (_activeFoodTable) {
-    room_links::Sound(SoundType::FridgeOpen);
+    AudioManager::Current().Play(SoundType::FridgeOpen);
     if (FoodTable* t = room_links::Table()) t->ShowItem();
     if (cat) {
       cat->StatePause();
@@ -64,7 +65,7 @@ void Kitchen::ShowItem() {
     }
     return;
   }
-  room_links::Sound(SoundType::FridgeClose);
+  AudioManager::Current().Play(SoundType::FridgeClose);
   if (cat) cat->StateContinue();
   room_links::SetChangeRoomUI(true);
 }
@@ -72,7 +73,7 @@ void Kitchen::ShowItem() {
 void Kitchen::OpenForTutorial() {
   _activeFoodTable = true;
   ActiveFridge(true);
-  room_links::Sound(SoundType::FridgeOpen);
+  AudioManager::Current().Play(SoundType::FridgeOpen);
   if (FoodTable* table = room_links::Table()) table->ShowItem();
   // The hand shows the drag: from the table's food to the cat's mouth.
   if (Tutorial* tutorial = Tutorial::Instance) tutorial->Point(tutorial_action::Feed);

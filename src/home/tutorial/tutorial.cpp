@@ -23,7 +23,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Home {
@@ -41,9 +40,7 @@ Character* Cat() {
   return home ? home->Character() : nullptr;
 }
 
-void SetStep(GameManager::Tutorial step) {
-  if (GameManager* gm = GameManager::Instance) gm->SetTutorialType(step);
-}
+void SetStep(GameManager::Tutorial step) { GameManager::Current().SetTutorialType(step); }
 
 void SwitchRoom(RoomType room) {
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(room);
@@ -146,15 +143,8 @@ void Tutorial::ShowBg(engine::Object& btn) {
   }
   image->gameObject().SetActive(true);
   SetAlpha(*image, 0);
-  engine::Ref<engine::Image> dim(*image);
-  _fade = engine::TweenManager::Current()
-              .To<float>([dim] { return dim ? dim.Get()->color.a : 0.0f; },
-                         [dim](float a) {
-                           if (engine::Image* i = dim.Get()) SetAlpha(*i, a);
-                         },
-                         kDimAlpha, kFadeTime)
+  _fade = TweenImageAlpha(*image, kDimAlpha, kFadeTime, engine::kDefaultEase)
               .SetDelay(kFadeDelay)
-              .SetTarget(image)
               .OnComplete(std::move(reveal));
 }
 
@@ -241,13 +231,7 @@ void Tutorial::SlideTop(bool in) {
   _topTween.Kill();
   engine::Ref<engine::Object> bar(*t);
   engine::Vec2 to = in ? _topShown : engine::Vec2{_topShown.x, -_topShown.y};
-  _topTween = engine::TweenManager::Current()
-                  .To<engine::Vec2>([bar] { return bar ? bar.Get()->transform().AnchoredPosition() : engine::Vec2{}; },
-                                    [bar](engine::Vec2 p) {
-                                      if (engine::Object* o = bar.Get()) o->transform().SetAnchoredPosition(p);
-                                    },
-                                    to, kMoneySlide)
-                  .SetTarget(t);
+  _topTween = TweenAnchoredPosition(*t, to, kMoneySlide, engine::kDefaultEase);
   if (!in) _topTween.OnComplete([bar] {
     if (engine::Object* o = bar.Get()) o->SetActive(false);
   });
@@ -292,8 +276,8 @@ void Tutorial::ButtonBed() {
 
 void Tutorial::ButtonLiving() {
   if (_isFading || !GameManager::Guide().Asks(tutorial_action::RoomLiving)) return;
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
-  if (GameManager* gm = GameManager::Instance) gm->EndTutorial();
+  GameState::Current().Progress().SetIsTutorial(false);
+  GameManager::Current().EndTutorial();
   HideHand();
   SwitchRoom(RoomType::Living);
   if (Character* cat = Cat()) cat->StateContinue();
@@ -304,8 +288,7 @@ void Tutorial::ButtonLiving() {
 void Tutorial::Dismiss() { gameObject().world().Destroy(gameObject()); }
 
 void Tutorial::Finish() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance)
-    analytics->LogEventWithString("Tut_" + (engine::Engine::HasCurrent() ? GameUtils::Version() : std::string()) + "_Completed");
+  AnalyticsManager::Current().LogEventWithString("Tut_" + GameUtils::Version() + "_Completed");
   Dismiss();
 }
 

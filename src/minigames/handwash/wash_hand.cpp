@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
+#include "framework/object_tweens.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "platform/base/random.h"
 #include "platform/engine/engine.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 #include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
 namespace Handwash {
@@ -160,7 +160,7 @@ void WashHand::Soap(engine::Vec2 at) {
   if (instancePosition && engine::Vec2::Distance(at, *instancePosition) < kBubbleSpacing) return;
   instancePosition = at;
   AddBubble(isLeft, at);
-  if (AudioManager::Instance) AudioManager::Instance->Play(SoundType::Soap);
+  AudioManager::Current().Play(SoundType::Soap);
   (isLeft ? isSoapLeft : isSoapRight) = true;
 }
 
@@ -222,9 +222,9 @@ void WashHand::WashPaw(bool isLeft) {
 }
 
 void WashHand::CheckReward() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !leftHandWashed || !rightHandWashed || !gm->IsHand()) return;
-  gm->SetIsHand(false);
+  DailyChores& chores = GameState::Current().Chores();
+  if (!leftHandWashed || !rightHandWashed || !chores.IsHand()) return;
+  chores.SetIsHand(false);
   PayCoin();
 }
 

@@ -33,12 +33,12 @@ struct AdsSetup {
   std::string remoteJson;  // the remote settings; empty: nothing set remotely
   engine::HouseAdSettings ads;
   engine::LocalConsentSettings consent;
-  bool analyticsManager = true;
+  bool fetchFails = false;  // the remote settings never arrive
   engine::Json game = engine::Json::object();  // the run's settings (settings file, command line)
 
   AdsSetup(std::string remote = {}, engine::HouseAdSettings a = {}, engine::LocalConsentSettings c = {},
-           bool withAnalytics = true)
-      : remoteJson(std::move(remote)), ads(a), consent(std::move(c)), analyticsManager(withAnalytics) {}
+           bool noFetch = false)
+      : remoteJson(std::move(remote)), ads(a), consent(std::move(c)), fetchFails(noFetch) {}
 };
 
 // House ads whose next `n` loads of each format fail.
@@ -81,7 +81,7 @@ struct AdsRun {
       std::ofstream(remoteFile) << s.remoteJson;
     }
     analytics = std::make_unique<engine::LocalAnalytics>(clock, engine::LocalAnalyticsSettings{});
-    remote = std::make_unique<engine::LocalRemoteConfig>(engine::LocalRemoteConfigSettings{remoteFile, false});
+    remote = std::make_unique<engine::LocalRemoteConfig>(engine::LocalRemoteConfigSettings{remoteFile, s.fetchFails});
     house = std::make_unique<engine::HouseAdService>(s.ads);
     consent = std::make_unique<engine::LocalConsentService>(*plain, s.consent);
     attribution = std::make_unique<engine::LocalAttribution>(clock, std::string());
@@ -103,7 +103,7 @@ struct AdsRun {
     RegisterCoreComponents(eng->registry());
     RegisterServicesComponents(eng->registry());
     GameManager::ResetRunFlags();
-    if (s.analyticsManager) Instantiate("AnalyticsManager");
+    Instantiate("AnalyticsManager");
     if (engine::Object* o = Instantiate("AdsManager")) ads = o->GetComponent<AdsManager>();
     EXPECT_NE(ads, nullptr);
   }
