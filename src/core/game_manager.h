@@ -58,11 +58,11 @@ class GameManager : public Singleton<GameManager> {
 
   Tutorial TutorialType() const { return _tutorialType; }
   void SetTutorialType(Tutorial step);
-  // A tutorial step is running.
-  static bool InTutorial() { return Current()._tutorialType != Tutorial::None; }
   // The tutorial's script and its running step, which every control asks before acting: what the
   // step lets through, where its hand points, what ends it.
   static const TutorialGate& Guide() { return Current()._guide; }
+  // A tutorial step is running: what the home does differently all tutorial long asks this.
+  static bool InTutorial() { return Guide().Running(); }
   // The tutorial's own hold on the input lock, taken again wherever its script says so (it may
   // have been cleared); it ends with the tutorial or with the game manager.
   static void HoldLockForTutorial();

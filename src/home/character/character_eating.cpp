@@ -95,13 +95,15 @@ void Character::AfterMeal(InputLock::Shared meal) {
 void Character::EatChilli(std::string_view animationName) {
   InputLock::Shared meal = GameManager::IsAction.Share("the cat's chilli");
   Play(animationName, false);
-  // The flames and their sound come with the "fire" event of the spicy animation.
+  // The flames and their sound come with the "fire" event of the spicy animation. The wait is
+  // the cat's: it goes with the cat, and the meal's hold with it.
   TweenExtensions::Float(kChilliDelay, engine::WhileAlive(engine::Ref<Character>(*this), [meal](Character& c) {
                            c.Play("spicy", false, [&c, meal] {
                              meal->Release();
                              c.ResetDefaultAnim();
                            });
-                         }));
+                         }))
+      .SetTarget(&gameObject());
 }
 
 }  // namespace Home

@@ -1,9 +1,9 @@
 // The home cat's side of carrying: when a press may take it up, what a lift interrupts, the
 // landing, and its trips into the bathtub, onto the toilet and into bed, whose places and
 // effects the home answers for.
+#include "core/tutorial_script.h"
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
-#include "core/tutorial_script.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"

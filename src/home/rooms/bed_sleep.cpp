@@ -2,8 +2,8 @@
 // the tutorial's short night that ends its sleep step.
 #include "core/game_manager.h"
 #include "core/game_state.h"
-#include "framework/audio/audio_manager.h"
 #include "core/tutorial_script.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
 #include "home/rooms/bed_room.h"
