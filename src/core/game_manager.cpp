@@ -24,7 +24,7 @@ std::string_view GameManager::TutorialName(Tutorial step) {
 }
 
 void GameManager::ResetRunFlags() {
-  IsAction = false;
+  IsAction.Clear();
   IsPlaying = false;
   IsSleeping = false;
   LevelUp = false;
