@@ -1,7 +1,9 @@
 // The home cat's side of carrying: when a press may take it up, what a lift interrupts, the
 // landing, and its trips into the bathtub, onto the toilet and into bed, whose places and
 // effects the home answers for.
-#include "home/character/cat_links.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -11,8 +13,6 @@
 
 namespace Home {
 
-using namespace cat_links;
-
 void Character::WalkingToTarget(engine::Vec3 point) {
   if (GameManager::IsAction) return;
   if (state != State::Move && state != State::Thought) return;
@@ -20,7 +20,9 @@ void Character::WalkingToTarget(engine::Vec3 point) {
   CatBody::WalkingToTarget(point);
 }
 
-bool Character::MayPick() const { return !GameManager::IsAction || Step() == GameManager::Tutorial::Pick; }
+bool Character::MayPick() const {
+  return !GameManager::IsAction || GameManager::Current().TutorialType() == GameManager::Tutorial::Pick;
+}
 
 void Character::BeforeLift() { StatePause(); }
 
@@ -43,7 +45,7 @@ void Character::PointerClick() {
 void Character::Landed() {
   CatBody::Landed();
   StateContinue();
-  if (Step() == GameManager::Tutorial::Pick) PointAgainAfterDrop();
+  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Pick) PointAgainAfterDrop();
 }
 
 bool Character::GoToItem(std::string_view item, float duration) {
@@ -74,35 +76,37 @@ bool Character::GoToToilet(float duration) {
   if (!toilet) return false;
   engine::Object* seat = toilet->Child(1);
   if (!seat) engine::Log::Warning("Character: the toilet has no seat point; the cat sits on the toilet itself");
-  if (Step() == GameManager::Tutorial::Pick) {
-    Game()->SetTutorialType(GameManager::Tutorial::Toilet);
+  GameManager& gm = GameManager::Current();
+  if (gm.TutorialType() == GameManager::Tutorial::Pick) {
+    gm.SetTutorialType(GameManager::Tutorial::Toilet);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kToilet);
   GameManager::IsAction = true;
-  if (GameManager* gm = Game()) gm->SetIsPee(false);
+  GameState::Current().Chores().SetIsPee(false);
   MoveTo((seat ? seat : toilet)->transform().Position(), duration, engine::kDefaultEase);
   Play("lift_to_toilet", false, [this] { Play("pooping", false, [this] { FinishToilet(); }); });
   return true;
 }
 
 void Character::FinishToilet() {
-  if (GameManager* gm = Game()) {
-    gm->Addition(StateType::Dirty, kToiletDirty);
-    if (gm->Dirty() >= 1.0f) Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
-  }
+  GameState& game = GameState::Current();
+  game.Addition(StateType::Dirty, kToiletDirty);
+  if (game.Needs().Fraction(StateType::Dirty) >= 1.0f)
+    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
   GameManager::IsAction = false;
   BackToParent(true, true);
   ResetDefaultAnim();
   StateContinue();
-  if (Step() == GameManager::Tutorial::Toilet) SleepAfterToilet();
+  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Toilet) SleepAfterToilet();
 }
 
 bool Character::GoToBed(float duration) {
   engine::Object* target = Surroundings().Place(kBed);
   if (!target) return false;
-  if (Step() == GameManager::Tutorial::Pick) {
-    Game()->SetTutorialType(GameManager::Tutorial::Sleep);
+  GameManager& gm = GameManager::Current();
+  if (gm.TutorialType() == GameManager::Tutorial::Pick) {
+    gm.SetTutorialType(GameManager::Tutorial::Sleep);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kBed);
@@ -116,7 +120,7 @@ bool Character::GoToBed(float duration) {
     GameManager::IsAction = false;
     Surroundings().CatSettled(kBed);
     ResetDefaultAnim();
-    if (Step() == GameManager::Tutorial::Sleep) PointAtLamp();
+    if (GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep) PointAtLamp();
   });
   _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kBed); });
   return true;

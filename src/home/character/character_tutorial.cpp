@@ -1,21 +1,19 @@
 // The cat's parts of the first-run tutorial: the hungry greeting that opens it and the three
 // hand-overs to the next room (the sick cat to the bathroom, the cured cat to the toilet, the
 // tired cat to the bedroom).
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
-#include "core/game_state.h"
-#include "core/game_utils.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/bed_room.h"
 #include "platform/base/log.h"
 #include "home/tutorial/tutorial.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 namespace {
 
@@ -47,7 +45,7 @@ void Character::PointFromCatToItem() {
 }
 
 void Character::PlayEatTutorial() {
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Eat);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Eat);
   // The home's display and the room arrows stay away until the lamp goes off.
   if (HomeManager* home = Manager())
     if (Home::Info* info = home->Info()) {
@@ -57,7 +55,7 @@ void Character::PlayEatTutorial() {
   ResetDirty();
   _start = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) {
     GameManager::IsAction = true;
-    TweenExtensions::Float(kGreetingSound, [] { Sound(SoundType::HappyGreeting); });
+    TweenExtensions::Float(kGreetingSound, [] { AudioManager::Current().Play(SoundType::HappyGreeting); });
     engine::Ref<Character> self(c);
     c.Play("greeting", false, engine::WhileAlive(self, [](Character& cat) { cat.Play("thought_bubble_hungry", true); }));
     TweenExtensions::Float(kFirstButton, engine::WhileAlive(self, [](Character& cat) {
@@ -70,14 +68,14 @@ void Character::PlayEatTutorial() {
 
 void Character::PlayBathRoomTutorial() {
   GameManager::IsAction = true;
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Sick);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Sick);
   Play("thought_bubble_sick", true);
   ShowNextButton();
 }
 
 void Character::PlayPickTutorial() {
   // The lock stays: the cured cat waits to be carried to the toilet.
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Pick);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Pick);
   Play("thought_bubble_toilet", true);
   PointFromCatToItem();
   if (BathRoom* bath = Manager() ? Manager()->BathRoom() : nullptr) bath->DisableItem();
@@ -85,26 +83,26 @@ void Character::PlayPickTutorial() {
 
 void Character::PlaySleepTutorial() {
   GameManager::IsAction = true;
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Sleep);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Sleep);
   Play("thought_bubble_sleep", true);
   ShowNextButton();
 }
 
-bool Character::IsTutorialPending() { return GameState::HasCurrent() && GameUtils::IsTutorial(); }
+bool Character::IsTutorialPending() { return GameState::Current().Progress().IsTutorial(); }
 
 void Character::AbandonTutorial() {
   // Nobody else would ever lift the tutorial's lock: the home plays as after the tutorial, and
   // the mark is cleared so that the next start does not wipe what the player does now.
   engine::Log::Warning("Character: the tutorial's screen is missing; the home runs without the tutorial");
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::None);
+  GameState::Current().Progress().SetIsTutorial(false);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::None);
   GameManager::IsAction = false;
   if (HomeManager* home = Manager())
     if (Home::Info* info = home->Info()) {
       if (info->IsHide) info->Play();
       info->SetChangeRoomUI(true);
     }
-  if (GameManager* gm = Game()) gm->PlayHomeEvent();
+  GameState::Current().Needs().Refresh();
   ResetDefaultAnim();
   StateContinue();
 }
