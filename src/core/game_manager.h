@@ -73,22 +73,6 @@ class GameManager : public Singleton<GameManager> {
   MiniGameState CurrentMiniGame() const { return _currentMiniGame; }
   void SetCurrentMiniGame(MiniGameState game) { _currentMiniGame = game; }
 
-  // The cat's code and the food table still read and change the state through these; everything
-  // else goes through GameState::Current(). They go when those two are rewritten.
-  float Current(StateType type) const { return _state->Needs().Get(type).current; }
-  float Dirty() const { return _state->Needs().Fraction(StateType::Dirty); }
-  void Addition(StateType type, float count) { _state->Addition(type, count); }
-  void PlayHomeEvent() { _state->Needs().Refresh(); }
-  bool IsSick() const { return _state->Chores().IsSick(); }
-  bool IsPee() const { return _state->Chores().IsPee(); }
-  void SetIsSick(bool value) { _state->Chores().SetIsSick(value); }
-  void SetIsPee(bool value) { _state->Chores().SetIsPee(value); }
-  const std::vector<std::string>& FashionSkin() const { return _state->Wardrobe().FashionSkin(); }
-  const std::vector<Food>& Foods() const { return _state->Food().Foods(); }
-  int TotalExistFood() const { return _state->Food().TotalExistFood(); }
-  int TotalExistMedicine() const { return _state->Food().TotalExistMedicine(); }
-  static constexpr const char* kBaseSkin = GameState::kBaseSkin;
-
  private:
   GameCatalogues LoadEditorData();
   void InitializeData();

@@ -6,8 +6,8 @@
 //
 // While it exists a state is the current one, the way an engine is (the last built wins and the
 // one before comes back when it goes). GameState::Current() is the one door the scenes read and
-// change it through; the static MyPref, GameUtils and Currency reach it the same way, so what
-// they read and write is always what the running game uses.
+// change it through; the static MyPref and GameUtils reach it the same way, so what they read
+// and write is always what the running game uses.
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/currency.h"
 #include "core/game_state.h"
 #include "framework/effects/collection_effect_manger.h"
 #include "platform/scene/object.h"
@@ -18,7 +17,7 @@ void CoinCounter::Live::Write(int value) {
 
 void CoinCounter::Show(int value) {
   if (value >= 0) return _live->Write(value);
-  if (GameState::HasCurrent()) _live->Write(Currency::Balance(_kind));
+  _live->Write(GameState::Current().Wallet().Balance(_kind));
 }
 
 void CoinCounter::CountUp(int balance, int amount, engine::Vec2 origin, const engine::Object* target, int icons,
@@ -45,21 +44,14 @@ void CoinCounter::CountUp(int balance, int amount, engine::Vec2 origin, const en
 }
 
 CoinCounter::Flight CoinCounter::EffectFlight() {
-  if (!CollectionEffectManger::Instance) return {};
   return [](LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count, Callback<> step,
             Callback<> complete) {
-    // Looked up again: the flight may be started after the effects have gone.
-    CollectionEffectManger* effects = CollectionEffectManger::Instance;
-    if (!effects) {
-      for (int i = 0; i < count; ++i) Invoke(step);
-      Invoke(complete);
-      return;
-    }
+    CollectionEffectManger& effects = CollectionEffectManger::Current();
     // The icons grow by a tenth in flight everywhere in the game.
     constexpr float kGrow = 0.1f;
     if (kind == LockedType::Gem)
-      effects->PlayEffectGem(origin, target, std::move(step), std::move(complete), count, kGrow);
+      effects.PlayEffectGem(origin, target, std::move(step), std::move(complete), count, kGrow);
     else
-      effects->PlayEffectGold(origin, target, std::move(step), std::move(complete), count, kGrow);
+      effects.PlayEffectGold(origin, target, std::move(step), std::move(complete), count, kGrow);
   };
 }

@@ -27,7 +27,7 @@ class CoinCounter {
   CoinCounter(const CoinCounter&) = delete;
   CoinCounter& operator=(const CoinCounter&) = delete;
 
-  // A negative value shows the saved balance instead; without a game state nothing changes.
+  // A negative value shows the saved balance instead.
   void Show(int value);
   // What the counter last showed (0 before anything).
   int Shown() const { return _live->shown; }
@@ -40,7 +40,7 @@ class CoinCounter {
   void CountUp(int balance, int amount, engine::Vec2 origin, const engine::Object* target, int icons,
                const Flight& flight, Callback<> complete = nullptr);
 
-  // The flight of the run-wide reward effects; none while they do not exist.
+  // The flight of the run-wide reward effects.
   static Flight EffectFlight();
 
  private:

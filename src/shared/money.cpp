@@ -1,6 +1,5 @@
 #include "shared/money.h"
 
-#include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/tutorial_script.h"
@@ -61,7 +60,7 @@ void Money::ButtonBank() {
 }
 
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight) {
-  Currency::Add(type, amount);
+  GameState::Current().Wallet().Add(type, amount);
   CountUp(type, amount, origin, icons, flight);
 }
 
@@ -76,7 +75,7 @@ void Money::CountUp(LockedType type, int amount, engine::Vec2 origin, int icons,
   // balance, and an old count landing on it would show less.
   const engine::Ref<engine::Object>& point = type == LockedType::Gem ? bar->gemTarget : bar->coinTarget;
   const engine::Object* target = point ? point.Get() : &bar->gameObject();
-  bar->Counter(type).CountUp(Currency::Balance(type), amount, origin, target, icons, flight, std::move(complete));
+  bar->Counter(type).CountUp(GameState::Current().Wallet().Balance(type), amount, origin, target, icons, flight, std::move(complete));
 }
 
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons) {

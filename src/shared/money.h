@@ -45,8 +45,7 @@ class Money : public Singleton<Money> {
   // Pays a reward: saves balance + amount at once, so leaving mid-animation loses nothing but
   // the animation, then counts the bar up from the old balance as the icons land.
   static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight);
-  // The same through the run-wide reward effects; the reward shows at once where they are
-  // absent (a scene opened on its own).
+  // The same through the run-wide reward effects.
   static void PayOut(LockedType type, int amount, engine::Vec2 origin, int icons);
   // Counts an amount already in the balance up on the bar: the label drops back by `amount`
   // and climbs as the icons land, ending on the balance. `complete` runs after the last icon,

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/currency.h"
 #include "core/game_utils.h"
 #include "core/my_pref.h"
 #include "core_fixture.h"
@@ -73,7 +72,7 @@ TEST(GameState, StaticDoorsReachTheStoreOfTheCurrentState) {
     EXPECT_EQ(&GameState::Current(), &inner);
     EXPECT_EQ(GameUtils::Coin(), 450);
     MyPref::SetInt("Probe", 2);
-    EXPECT_TRUE(Currency::TryCharge(LockedType::Coin, 50));
+    GameUtils::SetCoin(400);
   }
   // The outer game is current again and never saw the inner one's writes.
   EXPECT_EQ(&GameState::Current(), &outer);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
-#include "core/currency.h"
 #include "core/game_utils.h"
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/framework_components.h"
@@ -73,7 +72,7 @@ TEST_F(CurrencyTest, ShowCoinShowsTheValueOrTheSavedBalance) {
 TEST_F(CurrencyTest, BarRedrawsOnEveryChangeOfBalanceWhileItIsShown) {
   GameUtils::SetCoin(77);
   EXPECT_EQ(coinText->text, "77");
-  Currency::Add(LockedType::Gem, 3);
+  GameState::Current().Wallet().Add(LockedType::Gem, 3);
   EXPECT_EQ(gemText->text, "3");
   EXPECT_EQ(coinText->text, "77");
 
@@ -101,8 +100,9 @@ TEST_F(CurrencyTest, ChargingChecksFirst) {
     else GameUtils::SetCoin(c.balance);
     money->ShowCoin(0);
     money->ShowGem(0);
-    EXPECT_EQ(Currency::TryCharge(c.type, c.price), c.paid) << c.balance << " - " << c.price;
-    EXPECT_EQ(Currency::Balance(c.type), c.after);
+    Wallet& wallet = GameState::Current().Wallet();
+    EXPECT_EQ(wallet.TryCharge(c.type, c.price), c.paid) << c.balance << " - " << c.price;
+    EXPECT_EQ(wallet.Balance(c.type), c.after);
     engine::Text* label = c.type == LockedType::Gem ? gemText : coinText;
     EXPECT_EQ(label->text, c.paid ? std::to_string(c.after) : "0") << "the bar redraws only after a charge";
   }
@@ -216,14 +216,6 @@ TEST_F(CurrencyTest, PayOutFliesThroughTheRewardEffects) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"100", "110", "120", "130", "140", "150"}));
   EXPECT_FALSE(flight->IsActive);
-}
-
-TEST_F(CurrencyTest, WithoutTheRewardEffectsThePayOutShowsAtOnce) {
-  ASSERT_EQ(CollectionEffectManger::Instance, nullptr);
-  GameUtils::SetGem(2);
-  Money::PayOut(LockedType::Gem, 3, {0, 0}, 5);
-  EXPECT_EQ(gemText->text, "5");
-  EXPECT_EQ(GameUtils::Gem(), 5);
 }
 
 TEST_F(CurrencyTest, ABarOfTheNextSceneIsNotCountedDownByAnOldFlight) {

@@ -1,14 +1,14 @@
 #include "home/character/character.h"
 
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/bubble.h"
-#include "home/character/cat_links.h"
 #include "home/home_manager.h"
 #include "platform/base/random.h"
 #include "shared/money.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 std::string_view Character::StateName(State s) {
   switch (s) {
@@ -51,7 +51,8 @@ void Character::EndLoading() {
     return;
   }
   StateContinue();
-  Sound(Need(StateType::Feeling) > 0.2f ? SoundType::HappyGreeting : SoundType::SadGreeting);
+  float feeling = GameState::Current().Needs().Fraction(StateType::Feeling);
+  AudioManager::Current().Play(feeling > 0.2f ? SoundType::HappyGreeting : SoundType::SadGreeting);
 }
 
 void Character::UpdateBrain(float dt) {
@@ -91,9 +92,10 @@ void Character::StateContinue() {
 }
 
 std::string Character::IdleAnimationName() const {
-  if (IsSick()) return "idle_sick";
-  if (Need(StateType::Alertness) < 0.2f) return "idle_tired";
-  float feeling = Need(StateType::Feeling);
+  const GameState& game = GameState::Current();
+  if (game.Chores().IsSick()) return "idle_sick";
+  if (game.Needs().Fraction(StateType::Alertness) < 0.2f) return "idle_tired";
+  float feeling = game.Needs().Fraction(StateType::Feeling);
   if (feeling >= 0.5f) return "idle_happy";
   if (feeling >= 0.2f) return "idle_normal";
   return "idle_sad";
@@ -106,7 +108,7 @@ void Character::ResetDefaultAnim() {
   Play(idle, true);
 }
 
-std::string Character::WalkAnimation() const { return IsSick() ? "walk_sick" : "walk"; }
+std::string Character::WalkAnimation() const { return GameState::Current().Chores().IsSick() ? "walk_sick" : "walk"; }
 
 void Character::SetSkinInBath() { WearSkins({"Ao_Nhatam/Bath", "Body/Body"}); }
 
@@ -116,7 +118,6 @@ void Character::RedrawDirt() {
 }
 
 void Character::MarksScrubbed() {
-  if (!Game()) return;
   // The coin is saved at once; the flight only shows it arriving.
   engine::Vec2 origin = transform().Position().xy() + engine::Vec2{0, 1};
   Money::PayOut(LockedType::Coin, 1, origin, 1);

@@ -1,15 +1,15 @@
 // The cat's meals: what each kind of food does to the needs, the eating animation chosen from
 // the needs before it, and the mood after it. The lock is held from the first bite to the end
 // of the mood, so a second food cannot be eaten in the middle of the first.
+#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/tutorial_script.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "platform/base/random.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 namespace {
 
@@ -20,17 +20,14 @@ constexpr float kFullHappySoundDelay = 0.5f;
 constexpr float kGiggleDelay = 0.2f;
 constexpr int kTutorialMeal = 100;
 
-void Add(StateType type, float count) {
-  if (GameManager* gm = Game()) gm->Addition(type, count);
-}
-
-void HappyCat() { Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2); }
+void HappyCat(AudioManager& audio) { audio.Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2); }
 
 }  // namespace
 
 std::string Character::EatingAnimation() {
-  if (Need(StateType::Satiety) >= kFullSatiety) return "eat_full2";
-  return Need(StateType::Feeling) >= kHappyFeeling ? "eat_happy" : "eat_sad";
+  const NeedsModel& needs = GameState::Current().Needs();
+  if (needs.Fraction(StateType::Satiety) >= kFullSatiety) return "eat_full2";
+  return needs.Fraction(StateType::Feeling) >= kHappyFeeling ? "eat_happy" : "eat_sad";
 }
 
 void Character::Eating(FoodType type, int ability) {
@@ -39,28 +36,30 @@ void Character::Eating(FoodType type, int ability) {
   // A meal that is to end the step with a level fills the cat whatever was fed.
   if (guide.Ends(tutorial_end::LevelUp)) ability = kTutorialMeal;
   const std::string animation = EatingAnimation();
+  GameState& game = GameState::Current();
+  AudioManager& audio = AudioManager::Current();
   switch (type) {
     case FoodType::MaxEnergy:
-      Sound(SoundType::FullStats);
-      HappyCat();
-      for (StateType t : kAllStateTypes) Add(t, 100);
+      audio.Play(SoundType::FullStats);
+      HappyCat(audio);
+      for (StateType t : kAllStateTypes) game.Addition(t, 100);
       break;
     case FoodType::Sleep:
-      Sound(SoundType::Eat);
-      HappyCat();
-      Add(StateType::Alertness, 100);
+      audio.Play(SoundType::Eat);
+      HappyCat(audio);
+      game.Addition(StateType::Alertness, 100);
       break;
     case FoodType::Sick:
-      Sound(SoundType::HealingCat);
-      if (GameManager* gm = Game()) gm->SetIsSick(false);
+      audio.Play(SoundType::HealingCat);
+      game.Chores().SetIsSick(false);
       break;
     case FoodType::Chilli:
-      Sound(SoundType::Eat);
-      Add(StateType::Satiety, float(ability));
+      audio.Play(SoundType::Eat);
+      game.Addition(StateType::Satiety, float(ability));
       return EatChilli(animation);
     default:
-      Sound(SoundType::Eat);
-      Add(StateType::Satiety, float(ability));
+      audio.Play(SoundType::Eat);
+      game.Addition(StateType::Satiety, float(ability));
       break;
   }
   EatDefault(animation);
@@ -83,12 +82,13 @@ void Character::AfterMeal(InputLock::Shared meal) {
     ResetDefaultAnim();
   };
   // Held through the tired mood too, so no second meal starts until this one is over.
-  if (Need(StateType::Feeling) < kHappyFeeling) return Play("food_tired_idle", false, std::move(done));
-  if (Need(StateType::Satiety) >= kFullSatiety) {
-    TweenExtensions::Float(kFullHappySoundDelay, [] { Sound(SoundType::EatFullHappy); });
+  const NeedsModel& needs = GameState::Current().Needs();
+  if (needs.Fraction(StateType::Feeling) < kHappyFeeling) return Play("food_tired_idle", false, std::move(done));
+  if (needs.Fraction(StateType::Satiety) >= kFullSatiety) {
+    TweenExtensions::Float(kFullHappySoundDelay, [] { AudioManager::Current().Play(SoundType::EatFullHappy); });
     return Play("food_happy_idle", false, std::move(done));
   }
-  TweenExtensions::Float(kGiggleDelay, [] { Sound(SoundType::Giggle); });
+  TweenExtensions::Float(kGiggleDelay, [] { AudioManager::Current().Play(SoundType::Giggle); });
   Play("happy", false, std::move(done));
 }
 

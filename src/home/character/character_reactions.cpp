@@ -1,16 +1,15 @@
 // The cat's short reactions and the sounds tied to its animations' events.
+#include "core/game_state.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween_manager.h"
 
 namespace Home {
 
-using namespace cat_links;
-
 void Character::Giggle() {
-  Sound(SoundType::Giggle);
+  AudioManager::Current().Play(SoundType::Giggle);
   Play("giggle", false, [this] { ResetDefaultAnim(); });
 }
 
@@ -23,16 +22,17 @@ void Character::Mouth(bool open) {
 
 void Character::Taste(bool active) {
   if (!active) return ResetDefaultAnim();
-  Play(Need(StateType::Feeling) >= 0.5f ? "open_mouth_happy" : "open_mouth_sad", true);
+  bool happy = GameState::Current().Needs().Fraction(StateType::Feeling) >= 0.5f;
+  Play(happy ? "open_mouth_happy" : "open_mouth_sad", true);
 }
 
 void Character::Sleeping(bool isSleeping) {
   if (isSleeping) {
-    PlayCache(SoundType::Sleep, true);
+    AudioManager::Current().PlayCache(SoundType::Sleep, true);
     Play("sleep", true);
     return;
   }
-  StopCache();
+  AudioManager::Current().StopCache();
   ResetDefaultAnim();
 }
 
@@ -46,14 +46,15 @@ void Character::ActiveStarFx() {
 }
 
 void Character::OnAnimationEvent(std::string_view name) {
-  if (name == "pooping_hamom") return Sound(SoundType::PoopMouth);
-  if (name == "pooping_nhammat") return Sound(SoundType::PoopEnd);
-  if (name == "sound_xanuoc") return Sound(SoundType::ToiletFlush);
-  if (name == "popup/turnon_popup_eatfull") return Sound(SoundType::Blow);
+  AudioManager& audio = AudioManager::Current();
+  if (name == "pooping_hamom") return audio.Play(SoundType::PoopMouth);
+  if (name == "pooping_nhammat") return audio.Play(SoundType::PoopEnd);
+  if (name == "sound_xanuoc") return audio.Play(SoundType::ToiletFlush);
+  if (name == "popup/turnon_popup_eatfull") return audio.Play(SoundType::Blow);
   if (name != "fire") return;
-  Sound(SoundType::Spicy);
+  audio.Play(SoundType::Spicy);
   if (engine::Object* fx = fxChilli.Get()) fx->SetActive(true);
-  TweenExtensions::Float(2.0f, [] { StopSound(); });
+  TweenExtensions::Float(2.0f, [] { AudioManager::Current().StopSound(); });
 }
 
 }  // namespace Home

@@ -2,17 +2,18 @@
 // thought leads.
 #include <array>
 
+#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/game_utils.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/bubble.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "platform/base/random.h"
+#include "services/analytics/analytics_manager.h"
 #include "shared/cat/cat_surroundings.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 namespace {
 
@@ -45,12 +46,14 @@ constexpr std::array<RoomOfThought, 9> kRooms{{
 void Character::NeedCheck() {
   _animName.clear();
   Thought thought{nullptr, Bubble::BubbleType::Bath};
-  if (IsSick()) thought = {"thought_bubble_sick", Bubble::BubbleType::Sick};
-  else if (IsPee()) thought = {"thought_bubble_toilet", Bubble::BubbleType::Toilet};
-  else if (Need(StateType::Satiety) < 0.3f) thought = {"thought_bubble_hungry", Bubble::BubbleType::Hungry};
-  else if (Need(StateType::Dirty) < 0.5f) thought = {"thought_bubble_bath", Bubble::BubbleType::Bath};
-  else if (Need(StateType::Alertness) < 0.2f) return Sleepy();
-  else if (Need(StateType::Feeling) < 0.2f) thought = {"thought_bubble_play", Bubble::BubbleType::Play};
+  const GameState& game = GameState::Current();
+  const NeedsModel& needs = game.Needs();
+  if (game.Chores().IsSick()) thought = {"thought_bubble_sick", Bubble::BubbleType::Sick};
+  else if (game.Chores().IsPee()) thought = {"thought_bubble_toilet", Bubble::BubbleType::Toilet};
+  else if (needs.Fraction(StateType::Satiety) < 0.3f) thought = {"thought_bubble_hungry", Bubble::BubbleType::Hungry};
+  else if (needs.Fraction(StateType::Dirty) < 0.5f) thought = {"thought_bubble_bath", Bubble::BubbleType::Bath};
+  else if (needs.Fraction(StateType::Alertness) < 0.2f) return Sleepy();
+  else if (needs.Fraction(StateType::Feeling) < 0.2f) thought = {"thought_bubble_play", Bubble::BubbleType::Play};
   // Nothing pressing: the cat idles quietly until something restarts its cycle.
   if (!thought.animation) return;
   ShowThought(thought.animation, thought.icon);
@@ -71,8 +74,9 @@ void Character::EndThought() {
 }
 
 void Character::Sleepy() {
-  TweenExtensions::Float(1.0f, [] { PlayCache(SoundType::Yawn, false); });
-  const char* toSleep = Need(StateType::Feeling) >= 0.5f ? "idle_happy_to_sleep" : "idle_angry_to_sleep";
+  TweenExtensions::Float(1.0f, [] { AudioManager::Current().PlayCache(SoundType::Yawn, false); });
+  bool happy = GameState::Current().Needs().Fraction(StateType::Feeling) >= 0.5f;
+  const char* toSleep = happy ? "idle_happy_to_sleep" : "idle_angry_to_sleep";
   Play(toSleep, false, [this] { ShowThought("thought_bubble_sleep", Bubble::BubbleType::Sleep); });
 }
 
@@ -86,7 +90,7 @@ void Character::Angry(AngryState angryState, bool isContinue) {
   if (angryState == AngryState::Sleep) angry = {"angry_sleep", Bubble::BubbleType::Sleep};
   else if (angryState == AngryState::Toilet) angry = {"angry_toilet", Bubble::BubbleType::Toilet};
   _animName = angry.animation;
-  Sound(SoundType::AngryCat);
+  AudioManager::Current().Play(SoundType::AngryCat);
   if (Bubble* b = bubble.Get()) b->State(angry.icon);
   Play(angry.animation, false, [this, isContinue] {
     state = State::None;
@@ -103,7 +107,7 @@ void Character::StateGoToRoom() {
   for (const auto& r : kRooms) {
     if (r.animation != _animName) continue;
     Surroundings().AskForRoom(r.room);
-    LogEvent("Emoji_" + GameUtils::Version() + std::string(r.suffix));
+    AnalyticsManager::Current().LogEventWithString("Emoji_" + GameUtils::Version() + std::string(r.suffix));
     return;
   }
 }

@@ -1,8 +1,10 @@
 // The home cat's side of carrying: when a press may take it up, what a lift interrupts, the
 // landing, and its trips into the bathtub, onto the toilet and into bed, whose places and
 // effects the home answers for.
+#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/tutorial_script.h"
-#include "home/character/cat_links.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -11,8 +13,6 @@
 #include "shared/cat/cat_surroundings.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 void Character::WalkingToTarget(engine::Vec3 point) {
   if (GameManager::IsAction) return;
@@ -75,23 +75,24 @@ bool Character::GoToToilet(float duration) {
   if (!toilet) return false;
   engine::Object* seat = toilet->Child(1);
   if (!seat) engine::Log::Warning("Character: the toilet has no seat point; the cat sits on the toilet itself");
-  if (GameManager::Guide().Ends(tutorial_end::OnToilet)) {
-    Game()->SetTutorialType(GameManager::Tutorial::Toilet);
+  GameManager& gm = GameManager::Current();
+  if (gm.Guide().Ends(tutorial_end::OnToilet)) {
+    gm.SetTutorialType(GameManager::Tutorial::Toilet);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kToilet);
   InputLock::Shared visit = GameManager::IsAction.Share("the cat's toilet visit");
-  if (GameManager* gm = Game()) gm->SetIsPee(false);
+  GameState::Current().Chores().SetIsPee(false);
   MoveTo((seat ? seat : toilet)->transform().Position(), duration, engine::kDefaultEase);
   Play("lift_to_toilet", false, [this, visit] { Play("pooping", false, [this, visit] { FinishToilet(*visit); }); });
   return true;
 }
 
 void Character::FinishToilet(InputLock::Hold& visit) {
-  if (GameManager* gm = Game()) {
-    gm->Addition(StateType::Dirty, kToiletDirty);
-    if (gm->Dirty() >= 1.0f) Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
-  }
+  GameState& game = GameState::Current();
+  game.Addition(StateType::Dirty, kToiletDirty);
+  if (game.Needs().Fraction(StateType::Dirty) >= 1.0f)
+    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
   visit.Release();
   BackToParent(true, true);
   ResetDefaultAnim();
@@ -102,8 +103,9 @@ void Character::FinishToilet(InputLock::Hold& visit) {
 bool Character::GoToBed(float duration) {
   engine::Object* target = Surroundings().Place(kBed);
   if (!target) return false;
-  if (GameManager::Guide().Ends(tutorial_end::InBed)) {
-    Game()->SetTutorialType(GameManager::Tutorial::Sleep);
+  GameManager& gm = GameManager::Current();
+  if (gm.Guide().Ends(tutorial_end::InBed)) {
+    gm.SetTutorialType(GameManager::Tutorial::Sleep);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kBed);

@@ -1,11 +1,11 @@
 // The cat's parts of the first-run tutorial: the hungry greeting that opens it and the three
 // hand-overs to the next room (the sick cat to the bathroom, the cured cat to the toilet, the
 // tired cat to the bedroom).
+#include "core/game_manager.h"
 #include "core/game_state.h"
-#include "core/game_utils.h"
 #include "core/tutorial_script.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
@@ -14,8 +14,6 @@
 #include "home/tutorial/tutorial.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 namespace {
 
@@ -34,7 +32,7 @@ void Character::PointFromCatToItem() {
 }
 
 void Character::PlayEatTutorial() {
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Eat);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Eat);
   // The home's display and the room arrows stay away until the lamp goes off.
   if (HomeManager* home = Manager())
     if (Home::Info* info = home->Info()) {
@@ -44,7 +42,7 @@ void Character::PlayEatTutorial() {
   ResetDirty();
   _start = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) {
     GameManager::HoldLockForTutorial();
-    TweenExtensions::Float(kGreetingSound, [] { Sound(SoundType::HappyGreeting); });
+    TweenExtensions::Float(kGreetingSound, [] { AudioManager::Current().Play(SoundType::HappyGreeting); });
     engine::Ref<Character> self(c);
     c.Play("greeting", false, engine::WhileAlive(self, [](Character& cat) { cat.Play("thought_bubble_hungry", true); }));
     TweenExtensions::Float(kFirstButton, engine::WhileAlive(self, [](Character& cat) {
@@ -56,7 +54,7 @@ void Character::PlayEatTutorial() {
 }
 
 void Character::PlayBathRoomTutorial() {
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Sick);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Sick);
   GameManager::HoldLockForTutorial();
   Play("thought_bubble_sick", true);
   ShowNextButton();
@@ -64,7 +62,7 @@ void Character::PlayBathRoomTutorial() {
 
 void Character::PlayPickTutorial() {
   // The lock stays: the cured cat waits to be carried to the toilet.
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Pick);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Pick);
   GameManager::HoldLockForTutorial();
   Play("thought_bubble_toilet", true);
   PointFromCatToItem();
@@ -72,27 +70,27 @@ void Character::PlayPickTutorial() {
 }
 
 void Character::PlaySleepTutorial() {
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Sleep);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Sleep);
   GameManager::HoldLockForTutorial();
   Play("thought_bubble_sleep", true);
   ShowNextButton();
 }
 
-bool Character::IsTutorialPending() { return GameState::HasCurrent() && GameUtils::IsTutorial(); }
+bool Character::IsTutorialPending() { return GameState::Current().Progress().IsTutorial(); }
 
 void Character::AbandonTutorial(std::string_view why) {
   // Nobody else would ever lift the tutorial's lock: the home plays as after the tutorial, and
   // the mark is cleared so that the next start does not wipe what the player does now.
   engine::Log::Warning("Character: " + std::string(why) + "; the home runs without the tutorial");
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
-  if (GameManager* gm = Game()) gm->EndTutorial();
+  GameState::Current().Progress().SetIsTutorial(false);
+  GameManager::Current().EndTutorial();
   if (Tutorial* t = Tutorial::Instance) t->Dismiss();
   if (HomeManager* home = Manager())
     if (Home::Info* info = home->Info()) {
       if (info->IsHide) info->Play();
       info->SetChangeRoomUI(true);
     }
-  if (GameManager* gm = Game()) gm->PlayHomeEvent();
+  GameState::Current().Needs().Refresh();
   ResetDefaultAnim();
   StateContinue();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "framework/widgets/page_swiper.h"
 #include "framework/widgets/paged_grid.h"
 #include "home/home_manager.h"
@@ -57,7 +57,7 @@ int FoodTable::PagesFor(int kinds) const {
 
 void FoodTable::InitItemFood() {
   RoomType room = CurrentRoom();
-  GameManager* gm = GameManager::Instance;
+  const FoodStock& stock = GameState::Current().Food();
   bool kitchen = room == RoomType::Kitchen;
   bool bathroom = room == RoomType::Bathroom;
   int pages = 0;
@@ -66,7 +66,7 @@ void FoodTable::InitItemFood() {
     else if (bathroom) ShowSprite(*image, tableBathroom);
     else if (auto size = SpriteSize(image->sprite)) image->transform().SetSizeDelta(*size);
   }
-  if (gm && (kitchen || bathroom)) pages = PagesFor(kitchen ? gm->TotalExistFood() : gm->TotalExistMedicine());
+  if (kitchen || bathroom) pages = PagesFor(kitchen ? stock.TotalExistFood() : stock.TotalExistMedicine());
   if (PagedGrid* g = grid.Get()) {
     // Whole pages: the slots after the last kind show "+".
     g->Build(pages * g->slotsPerPage);
@@ -76,8 +76,8 @@ void FoodTable::InitItemFood() {
   for (auto& slot : itemFoodList)
     if (ItemFood* s = slot.Get()) s->Init();
   std::size_t index = 0;
-  if (gm && (kitchen || bathroom)) {
-    for (const Food& f : gm->Foods()) {
+  if (kitchen || bathroom) {
+    for (const Food& f : stock.Foods()) {
       if (f.medicine != bathroom || f.Current <= 0) continue;
       if (index >= itemFoodList.size()) break;
       if (ItemFood* s = itemFoodList[index].Get()) s->Init(f.Type, FoodIcon(f.Type), f.Current);

@@ -237,7 +237,7 @@ void Tutorial::SlideTop(bool in) {
 void Tutorial::ShowMoney() { SlideTop(true); }
 
 void Tutorial::CollectCoin(int value) {
-  int balance = GameState::HasCurrent() ? GameUtils::Coin() : value;
+  int balance = GameState::Current().Wallet().Balance(LockedType::Coin);
   Callback<> end = engine::WhileAlive(engine::Ref<Tutorial>(*this), [](Tutorial& t) { t.SlideTop(false); });
   _coins.CountUp(balance, value, {0, 0}, coinTarget.Get(), kCoinIcons, CoinCounter::EffectFlight(), std::move(end));
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/currency.h"
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "framework/object_tweens.h"
@@ -230,8 +230,9 @@ void WashHand::CheckReward() {
 
 void WashHand::PayCoin() {
   // Saved before the coin flies: leaving the game mid-flight keeps it.
-  Currency::Add(LockedType::Coin, 1);
-  _coins.CountUp(Currency::Balance(LockedType::Coin), 1, {0, 0}, coinTarget.Get(), 1, CoinCounter::EffectFlight());
+  Wallet& wallet = GameState::Current().Wallet();
+  wallet.Add(LockedType::Coin, 1);
+  _coins.CountUp(wallet.Balance(LockedType::Coin), 1, {0, 0}, coinTarget.Get(), 1, CoinCounter::EffectFlight());
 }
 
 // ---- Helpers.

@@ -2,16 +2,14 @@
 
 #include <memory>
 
+#include "core/game_state.h"
 #include "framework/collision/shapes.h"
 #include "framework/config/game_config.h"
 #include "framework/loading/loading_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/world.h"
-#include "shared/cat/cat_links.h"
 #include "shared/cat/cat_surroundings.h"
-
-using namespace cat_links;
 
 namespace {
 
@@ -115,10 +113,7 @@ std::string CatBody::CurrentAnimation() const {
   return entry ? entry->Name() : "";
 }
 
-void CatBody::SetSkin() {
-  if (GameManager* gm = Game()) WearSkins(gm->FashionSkin());
-  else WearSkins({GameManager::kBaseSkin});
-}
+void CatBody::SetSkin() { WearSkins(GameState::Current().Wardrobe().FashionSkin()); }
 
 void CatBody::WearSkins(const std::vector<std::string>& names) {
   engine::Skeleton* skeleton = anim ? anim->skeleton() : nullptr;
@@ -135,7 +130,7 @@ void CatBody::WearSkins(const std::vector<std::string>& names) {
   RedrawDirt();
 }
 
-void CatBody::RedrawDirt() { SetDirty(Need(StateType::Dirty)); }
+void CatBody::RedrawDirt() { SetDirty(GameState::Current().Needs().Fraction(StateType::Dirty)); }
 
 engine::Vec2 CatBody::MouthPosition() const {
   if (engine::Object* m = mouth.Get()) return m->transform().Position().xy();

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "framework/tween_extensions.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_manager.h"
 #include "shared/cat/cat_body.h"
-#include "shared/cat/cat_links.h"
 #include "shared/cat/cat_surroundings.h"
-
-using namespace cat_links;
 
 namespace {
 
@@ -58,10 +56,7 @@ engine::Vec3 CatBody::ToWorld(engine::Vec2 screen) const {
   return engine::Engine::Current().camera().ScreenToWorldPoint(screen);
 }
 
-engine::Vec3 CatBody::PointerWorld() const {
-  if (!engine::Engine::HasCurrent()) return _position;
-  return ToWorld(engine::Engine::Current().input().PointerPosition());
-}
+engine::Vec3 CatBody::PointerWorld() const { return ToWorld(engine::Engine::Current().input().PointerPosition()); }
 
 void CatBody::OnPointerDown(const engine::PointerEventData& e) {
   if (!MayPick()) return;
@@ -99,8 +94,8 @@ void CatBody::Lift() {
   Play("lift", true);
   // No delayed step of an interrupted action (a yawn due after a sleepy thought) may fire now.
   TweenExtensions::KillAll();
-  StopCache();
-  Sound(SoundType::PickUpHappyCat);
+  AudioManager::Current().StopCache();
+  AudioManager::Current().Play(SoundType::PickUpHappyCat);
   Surroundings().CatLifted();
   AfterLift();
 }
@@ -110,7 +105,7 @@ void CatBody::OnPointerUp(const engine::PointerEventData& e) {
   // The release point decides, whether or not a frame has followed the pointer there.
   DragTo(ToWorld(e.position));
   _pick = false;
-  Sound(SoundType::PutDownCat);
+  AudioManager::Current().Play(SoundType::PutDownCat);
   // A tap leaves the cat where it is; a cat that was lifted and brought back still comes down.
   if (!_lifted && Distance2D(_mousePosition, _originMousePosition) <= kLiftDistance) return;
   ColliderGraphic* item = PhysicGraphic::FindCast(_position.xy(), std::uint32_t(mask));

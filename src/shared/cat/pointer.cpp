@@ -10,5 +10,5 @@ void Pointer::OnPointerDown(const engine::PointerEventData& data) {
   _origin = engine::Engine::Current().camera().ScreenToWorldPoint(data.position);
   if (CatBody* body = cat.Get()) body->WalkingToTarget(_origin);
   // The tap is answered whether or not the cat can go.
-  PlayUiSound(*this, SoundType::Touch);
+  PlayUiSound(SoundType::Touch);
 }

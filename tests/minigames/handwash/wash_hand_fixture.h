@@ -3,7 +3,7 @@
 // frame.
 #include <string>
 
-#include "core/currency.h"
+#include "core/game_state.h"
 #include "game_scene_fixture.h"
 #include "minigames/handwash/handwash_components.h"
 #include "minigames/handwash/wash_hand.h"
@@ -20,6 +20,7 @@ struct WashScene : GameScene {
   engine::Object& Paw(bool left) { return *(left ? view->leftHand : view->rightHand).Get(); }
   engine::Object& Duck() { return *view->duck.Get(); }
   float Dirt(bool left) { return (left ? view->leftHandDirty : view->rightHandDirty)->color.a; }
+  int Coins() const { return GameState::Current().Wallet().Balance(LockedType::Coin); }
   engine::Vec2 WorldOf(engine::Object& o) { return o.transform().Position().xy(); }
 
   // A point on the paw, `up` world units above its tip.

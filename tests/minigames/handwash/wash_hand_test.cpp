@@ -129,27 +129,27 @@ void WashBoth(WashScene& s) {
 TEST(WashHandScene, BothPawsCleanPayTheDaysCoinOnce) {
   WashScene s;
   ASSERT_TRUE(GameState::Current().Chores().IsHand());
-  int coins = Currency::Balance(LockedType::Coin);
+  int coins = s.Coins();
   s.Rub({s.OnPaw(true)});
   s.view->ButtonWash();
   s.Lower(true);
   s.Run(0.5f);
-  EXPECT_EQ(Currency::Balance(LockedType::Coin), coins) << "one clean paw pays nothing";
+  EXPECT_EQ(s.Coins(), coins) << "one clean paw pays nothing";
   WashBoth(s);
-  EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
+  EXPECT_EQ(s.Coins(), coins + 1);
   EXPECT_FALSE(GameState::Current().Chores().IsHand());
   EXPECT_EQ(s.store.GetInt("com.purrloft.petHand", 1), 0) << "the chore is saved done at once";
   s.Run(3);
-  EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1) << "held under the water, they pay no more";
+  EXPECT_EQ(s.Coins(), coins + 1) << "held under the water, they pay no more";
   EXPECT_EQ(s.view->coinText->text, std::to_string(coins + 1)) << "the coin has landed";
 }
 
 TEST(WashHandScene, WashingAgainTheSameDayPaysNothingAndANewDayPaysAgain) {
   WashScene s;
-  int coins = Currency::Balance(LockedType::Coin);
+  int coins = s.Coins();
   WashBoth(s);
   s.Run(0.6f);
-  ASSERT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
+  ASSERT_EQ(s.Coins(), coins + 1);
   // Out and back in: the paws stay clean for this visit, and the day's coin is gone.
   s.view->OnBackButton();
   s.view->gameObject().SetActive(false);
@@ -160,11 +160,11 @@ TEST(WashHandScene, WashingAgainTheSameDayPaysNothingAndANewDayPaysAgain) {
   EXPECT_FLOAT_EQ(s.Dirt(true), 0);
   WashBoth(s);
   s.Run(1);
-  EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
+  EXPECT_EQ(s.Coins(), coins + 1);
   // The chore comes back with the next day.
   GameState::Current().Chores().SetIsHand(true);
   s.Step();
-  EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 2);
+  EXPECT_EQ(s.Coins(), coins + 2);
 }
 
 TEST(WashHandScene, OnlyOnePawWashedIsDirtyAgainAtTheNextVisit) {
