@@ -56,7 +56,7 @@ void GameManager::Awake() {
   _levelGained = _state->LevelGained().Listen([] { LevelUp = true; });
   if (!tutorialPath.empty()) {
     Problems problems;
-    _guide = LoadTutorialScript(eng.settings().assetDir + "/" + tutorialPath, problems);
+    _guide = LoadTutorialScript(eng.settings().assetDir + "/" + tutorialPath, HomeTutorialWords(), problems);
     LogProblems("Tutorial script " + tutorialPath, problems);
   }
   _guide.SetStep(TutorialName(_tutorialType));

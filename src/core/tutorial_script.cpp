@@ -7,18 +7,14 @@
 
 namespace {
 
-template <std::size_t N>
-bool Known(const std::array<std::string_view, N>& words, std::string_view word) {
+bool Known(const std::vector<std::string_view>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-bool KnownStep(std::string_view name) {
-  for (int i = 1; i <= int(GameManager::Tutorial::Play); ++i)
-    if (GameManager::TutorialName(GameManager::Tutorial(i)) == name) return true;
-  return false;
+template <std::size_t N>
+std::vector<std::string_view> List(const std::array<std::string_view, N>& words) {
+  return {words.begin(), words.end()};
 }
-
-bool KnownEnd(std::string_view word) { return Known(tutorial_end::kAll, word) || Known(tutorial_action::kAll, word); }
 
 // A misspelt key would silently drop what it was meant to say.
 void OnlyKeys(CatalogueReader& in, const engine::Json& obj, std::initializer_list<std::string_view> keys,
@@ -27,20 +23,16 @@ void OnlyKeys(CatalogueReader& in, const engine::Json& obj, std::initializer_lis
     if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) in.Fail(where, "unknown key \"" + it.key() + "\"");
 }
 
-// An optional text field: absent is empty, present must be a non-empty text.
-bool OptionalString(CatalogueReader& in, const engine::Json& obj, const char* key, std::string& out, const std::string& where) {
-  if (!obj.contains(key)) return true;
-  return in.String(obj, key, out, where);
+// One word of the script under `key`, one of `known`; an optional one may be absent (empty).
+void Word(CatalogueReader& in, const engine::Json& obj, const char* key, const std::vector<std::string_view>& known,
+          const char* what, std::string& out, const std::string& where, bool optional = false) {
+  if (optional && !obj.contains(key)) return;
+  if (!in.String(obj, key, out, where) || Known(known, out)) return;
+  in.Fail(where, std::string("no ") + what + " \"" + out + "\"");
 }
 
-bool Point(CatalogueReader& in, const engine::Json& obj, const char* key, std::string& out, const std::string& where) {
-  if (!in.String(obj, key, out, where)) return false;
-  if (Known(tutorial_point::kAll, out)) return true;
-  in.Fail(where, "no point \"" + out + "\" to show the hand at");
-  return false;
-}
-
-std::optional<TutorialGate::Hand> ParseHand(CatalogueReader& in, const engine::Json& row, const std::string& where) {
+std::optional<TutorialGate::Hand> ParseHand(CatalogueReader& in, const engine::Json& row, const ScriptWords& words,
+                                            const std::string& where) {
   if (!row.contains("hand")) return std::nullopt;
   const engine::Json& h = row["hand"];
   const std::string at = where + ".hand";
@@ -53,10 +45,10 @@ std::optional<TutorialGate::Hand> ParseHand(CatalogueReader& in, const engine::J
   if (h.contains("at") == (h.contains("from") || h.contains("to"))) {
     in.Fail(at, "must name either \"at\" or both \"from\" and \"to\"");
   } else if (h.contains("at")) {
-    Point(in, h, "at", hand.from, at);
+    Word(in, h, "at", words.points, "point", hand.from, at);
   } else {
-    Point(in, h, "from", hand.from, at);
-    Point(in, h, "to", hand.to, at);
+    Word(in, h, "from", words.points, "point", hand.from, at);
+    Word(in, h, "to", words.points, "point", hand.to, at);
   }
   if (h.contains("offset")) {
     const engine::Json& o = h["offset"];
@@ -70,8 +62,24 @@ std::optional<TutorialGate::Hand> ParseHand(CatalogueReader& in, const engine::J
 
 }  // namespace
 
-TutorialGate ParseTutorialScript(const engine::Json& file, Problems& problems) {
+const ScriptWords& HomeTutorialWords() {
+  static const ScriptWords kWords = [] {
+    ScriptWords w;
+    for (int i = 1; i <= int(GameManager::Tutorial::Play); ++i)
+      w.steps.push_back(GameManager::TutorialName(GameManager::Tutorial(i)));
+    w.actions = List(tutorial_action::kAll);
+    w.ends = List(tutorial_end::kAll);
+    w.points = List(tutorial_point::kAll);
+    w.places = List(tutorial_place::kAll);
+    return w;
+  }();
+  return kWords;
+}
+
+TutorialGate ParseTutorialScript(const engine::Json& file, const ScriptWords& words, Problems& problems) {
   const std::size_t before = problems.size();
+  std::vector<std::string_view> ends = words.ends;
+  ends.insert(ends.end(), words.actions.begin(), words.actions.end());
   CatalogueReader in(problems);
   OnlyKeys(in, file, {"steps", "script"}, "");
 
@@ -86,24 +94,22 @@ TutorialGate ParseTutorialScript(const engine::Json& file, Problems& problems) {
     }
     OnlyKeys(in, e, {"step", "idle", "allows"}, where);
     TutorialGate::Step step;
-    if (in.String(e, "step", step.name, where) && !KnownStep(step.name)) in.Fail(where, "no tutorial step \"" + step.name + "\"");
+    Word(in, e, "step", words.steps, "tutorial step", step.name, where);
     in.String(e, "idle", step.idle, where);
     if (e.contains("allows")) {
       const engine::Json& allows = in.List(e, "allows", where);
       for (const engine::Json& a : allows) {
-        if (a.is_string() && Known(tutorial_action::kAll, a.get<std::string>())) step.allows.push_back(a.get<std::string>());
-        else in.Fail(where, "\"allows\" names no gesture of the home: " + a.dump());
+        if (a.is_string() && Known(words.actions, a.get<std::string>())) step.allows.push_back(a.get<std::string>());
+        else in.Fail(where, "\"allows\" names no gesture: " + a.dump());
       }
     }
     if (std::any_of(steps.begin(), steps.end(), [&](const auto& s) { return s.name == step.name; }))
       in.Fail(where, "the step \"" + step.name + "\" is declared twice");
     steps.push_back(std::move(step));
   }
-  for (int i = 1; i <= int(GameManager::Tutorial::Play); ++i) {
-    std::string_view name = GameManager::TutorialName(GameManager::Tutorial(i));
+  for (std::string_view name : words.steps)
     if (std::none_of(steps.begin(), steps.end(), [&](const auto& s) { return s.name == name; }))
       in.Fail("steps", "the step \"" + std::string(name) + "\" is missing");
-  }
 
   std::vector<TutorialGate::Row> rows;
   const engine::Json& script = in.List(file, "script", "");
@@ -120,12 +126,10 @@ TutorialGate ParseTutorialScript(const engine::Json& file, Problems& problems) {
     if (in.String(e, "step", row.step, where) &&
         std::none_of(steps.begin(), steps.end(), [&](const auto& s) { return s.name == row.step; }))
       in.Fail(where, "the step \"" + row.step + "\" is not declared");
-    if (OptionalString(in, e, "action", row.action, where) && !row.action.empty() && !Known(tutorial_action::kAll, row.action))
-      in.Fail(where, "no gesture \"" + row.action + "\" in the home");
-    if (OptionalString(in, e, "place", row.place, where) && !row.place.empty() && !Known(tutorial_place::kAll, row.place))
-      in.Fail(where, "no room \"" + row.place + "\" in the home");
-    row.hand = ParseHand(in, e, where);
-    if (in.String(e, "ends", row.ends, where) && !KnownEnd(row.ends)) in.Fail(where, "nothing \"" + row.ends + "\" ends a row");
+    Word(in, e, "action", words.actions, "gesture", row.action, where, true);
+    Word(in, e, "place", words.places, "place", row.place, where, true);
+    row.hand = ParseHand(in, e, words, where);
+    Word(in, e, "ends", ends, "end of a row", row.ends, where);
     rows.push_back(std::move(row));
   }
   // Half a script would stop the player at the first step it lacks; none gives way to free play.
@@ -133,6 +137,9 @@ TutorialGate ParseTutorialScript(const engine::Json& file, Problems& problems) {
   return TutorialGate(std::move(steps), std::move(rows));
 }
 
-TutorialGate LoadTutorialScript(const std::string& path, Problems& problems) {
-  return LoadCatalogue(path, problems, ParseTutorialScript, TutorialGate());
+TutorialGate LoadTutorialScript(const std::string& path, const ScriptWords& words, Problems& problems) {
+  CatalogueReader in(problems);
+  auto file = in.ReadFile(path);
+  if (!file) return TutorialGate();
+  return ParseTutorialScript(*file, words, problems);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The first-run tutorial's script, read from data (assets/data/tutorial.json) into the gate
-// every control of the home asks, and the words it is written in: the gestures its steps ask
-// for, the events that end its rows and the points its hand shows. Code asks the gate with these
-// names, never spelled out, so a misspelt word fails to build; a script using any other word,
-// or garbled in any way, is refused whole and the tutorial gives way to free play.
+// A guided script read from data into the gate its scene's controls ask, and the words of the
+// home's first-run tutorial (assets/data/tutorial.json): the gestures its steps ask for, the
+// events that end its rows and the points its hand shows. Code asks the gate with these names,
+// never spelled out, so a misspelt word fails to build; a script using any other word, or garbled
+// in any way, is refused whole and the tutorial gives way to free play.
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue_reader.h"
 #include "framework/tutorial_gate.h"
@@ -34,10 +35,10 @@ inline constexpr std::string_view ContinueProfile = "ContinueProfile";
 inline constexpr std::string_view MiniGameShortcut = "MiniGameShortcut";
 inline constexpr std::string_view Bank = "Bank";
 
-inline constexpr std::array kAll{RoomKitchen, RoomBathroom, RoomBedroom,  RoomLiving, SwitchRoom,   Fridge,
-                                 MedicineBox, Feed,         SlotShop,     Carry,      TubDrop,      ToiletButton,
-                                 TubButton,   Sink,         Lamp,         ContinueReward, ContinueProfile,
-                                 MiniGameShortcut, Bank};
+inline constexpr std::array kAll{RoomKitchen, RoomBathroom, RoomBedroom,    RoomLiving,      SwitchRoom,
+                                 Fridge,      MedicineBox,  Feed,           SlotShop,        Carry,
+                                 TubDrop,     ToiletButton, TubButton,      Sink,            Lamp,
+                                 ContinueReward, ContinueProfile, MiniGameShortcut, Bank};
 }  // namespace tutorial_action
 
 // What ends a row besides its own gesture.
@@ -72,9 +73,22 @@ namespace tutorial_place {
 inline constexpr std::array<std::string_view, 4> kAll{"Living", "Kitchen", "Bathroom", "Bedroom"};
 }  // namespace tutorial_place
 
+// The words a guided script may be written in: its steps (all of which it must declare), the
+// gestures and the events that end rows (a gesture ends its own row too), the points its hand
+// shows and the places a row may hold in. Another scene's guidance brings its own.
+struct ScriptWords {
+  std::vector<std::string_view> steps;
+  std::vector<std::string_view> actions;
+  std::vector<std::string_view> ends;
+  std::vector<std::string_view> points;
+  std::vector<std::string_view> places;
+};
+// The home's: the GameManager::Tutorial steps and the words above.
+const ScriptWords& HomeTutorialWords();
+
 // {"steps": [{"step", "idle", "allows": [...]}], "script": [{"step", "action", "place", "hand":
-// {"at"} or {"from", "to"} with "offset": [x, y], "ends"}]}: every tutorial step declared once,
-// each row of a declared step. Any problem is named in `problems` and gives a gate without a
-// script.
-TutorialGate ParseTutorialScript(const engine::Json& file, Problems& problems);
-TutorialGate LoadTutorialScript(const std::string& path, Problems& problems);
+// {"at"} or {"from", "to"} with "offset": [x, y], "ends"}]}: every step declared once, each row
+// of a declared step, nothing but `words`. Any problem is named in `problems` and gives a gate
+// without a script.
+TutorialGate ParseTutorialScript(const engine::Json& file, const ScriptWords& words, Problems& problems);
+TutorialGate LoadTutorialScript(const std::string& path, const ScriptWords& words, Problems& problems);

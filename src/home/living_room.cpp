@@ -25,7 +25,8 @@ void LivingRoom::ViewToTelevision(Callback<> complete) {
   HomeManager* home = HomeManager::Instance;
   if (Home::Character* cat = home ? home->Character() : nullptr) cat->StatePause();
   engine::Ref<LivingRoom> self(this);
-  TweenExtensions::Float(kZoomDelay, engine::WhileAlive(self, [complete, zoom](LivingRoom& room) { room.Zoom(complete, zoom); }));
+  TweenExtensions::Float(kZoomDelay,
+                         engine::WhileAlive(self, [complete, zoom](LivingRoom& room) { room.Zoom(complete, zoom); }));
 }
 
 void LivingRoom::Zoom(Callback<> complete, InputLock::Shared zoom) {

@@ -87,7 +87,8 @@ void Profile::ShowProfile() {
   SetActive(continueInfoNext, !last);
   SetActive(completeInfoNext, last);
   // The tutorial goes on from this card; a shortcut away from it would strand the player.
-  SetActive(infoNextOpenMiniGame, !last && level == 0 && GameManager::Guide().Allows(tutorial_action::MiniGameShortcut));
+  const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
+  SetActive(infoNextOpenMiniGame, !last && level == 0 && shortcut);
   if (!last) SetText(rewardInfoNextText, std::to_string(RewardOf(level + 1)));
   SetActive(infoNext, true);
   if (engine::Object* card = info.Get()) Pop(*card);
@@ -141,7 +142,8 @@ void Profile::ShowLevelReached() {
   const int level = std::max(Level(), 0);
   SetActive(levelUp, false);
   SetActive(infoNext, false);
-  SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && GameManager::Guide().Allows(tutorial_action::MiniGameShortcut));
+  const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
+  SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && shortcut);
   SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage() == Language::Vie));
   SetText(rewardInfoCompleteText, std::to_string(RewardOf(level)));
   SetActive(infoComplete, true);

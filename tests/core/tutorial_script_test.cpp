@@ -25,7 +25,7 @@ std::string Joined(const Problems& p) {
 
 TEST(TutorialScript, TheShippedStepsEachLetThroughExactlyTheGesturesTheyAskFor) {
   Problems problems;
-  TutorialGate gate = LoadTutorialScript(engine::DefaultAssetDir() + "/data/tutorial.json", problems);
+  TutorialGate gate = LoadTutorialScript(engine::DefaultAssetDir() + "/data/tutorial.json", HomeTutorialWords(), problems);
   ASSERT_THAT(problems, IsEmpty()) << Joined(problems);
   ASSERT_TRUE(gate.HasScript());
   namespace a = tutorial_action;
@@ -48,7 +48,7 @@ TEST(TutorialScript, TheShippedStepsEachLetThroughExactlyTheGesturesTheyAskFor) 
 
 TEST(TutorialScript, TheCarryingStepShowsTheToiletInTheBathroomAndTheBedElsewhere) {
   Problems problems;
-  TutorialGate gate = LoadTutorialScript(engine::DefaultAssetDir() + "/data/tutorial.json", problems);
+  TutorialGate gate = LoadTutorialScript(engine::DefaultAssetDir() + "/data/tutorial.json", HomeTutorialWords(), problems);
   gate.SetStep("Pick");
   ASSERT_NE(gate.RowFor(tutorial_action::Carry, "Bathroom"), nullptr);
   EXPECT_EQ(gate.RowFor(tutorial_action::Carry, "Bathroom")->hand->to, tutorial_point::Toilet);
@@ -73,7 +73,7 @@ engine::Json GoodScript() {
 TEST(TutorialScript, AScriptWrongInAnyPartIsRefusedWholeWithWhatIsWrong) {
   {
     Problems problems;
-    EXPECT_TRUE(ParseTutorialScript(GoodScript(), problems).HasScript()) << Joined(problems);
+    EXPECT_TRUE(ParseTutorialScript(GoodScript(), HomeTutorialWords(), problems).HasScript()) << Joined(problems);
   }
   struct Case {
     const char* what;
@@ -91,9 +91,9 @@ TEST(TutorialScript, AScriptWrongInAnyPartIsRefusedWholeWithWhatIsWrong) {
       {"a hand at no known point", [](engine::Json& j) { j["script"][0]["hand"]["at"] = "moon"; }, "no point \"moon\""},
       {"a hand both still and moving", [](engine::Json& j) { j["script"][0]["hand"]["to"] = "mouth"; }, "either \"at\""},
       {"a hand moved by nonsense", [](engine::Json& j) { j["script"][1]["hand"]["offset"] = "up"; }, "\"offset\" must be [x, y]"},
-      {"a row ended by nothing known", [](engine::Json& j) { j["script"][1]["ends"] = "Whenever"; }, "nothing \"Whenever\""},
+      {"a row ended by nothing known", [](engine::Json& j) { j["script"][1]["ends"] = "Whenever"; }, "no end of a row \"Whenever\""},
       {"a row without its end", [](engine::Json& j) { j["script"][1].erase("ends"); }, "\"ends\" must be"},
-      {"a room the home has not", [](engine::Json& j) { j["script"][1]["place"] = "Attic"; }, "no room \"Attic\""},
+      {"a room the home has not", [](engine::Json& j) { j["script"][1]["place"] = "Attic"; }, "no place \"Attic\""},
       {"no rows", [](engine::Json& j) { j["script"] = engine::Json::array(); }, "must hold the script's rows"},
       {"no steps", [](engine::Json& j) { j.erase("steps"); }, "\"steps\" must be a list"},
   };
@@ -101,7 +101,7 @@ TEST(TutorialScript, AScriptWrongInAnyPartIsRefusedWholeWithWhatIsWrong) {
     engine::Json j = GoodScript();
     c.spoil(j);
     Problems problems;
-    TutorialGate gate = ParseTutorialScript(j, problems);
+    TutorialGate gate = ParseTutorialScript(j, HomeTutorialWords(), problems);
     EXPECT_FALSE(gate.HasScript()) << c.what;
     EXPECT_THAT(Joined(problems), HasSubstr(c.problem)) << c.what;
   }
@@ -109,13 +109,13 @@ TEST(TutorialScript, AScriptWrongInAnyPartIsRefusedWholeWithWhatIsWrong) {
 
 TEST(TutorialScript, AMissingOrUnreadableFileGivesNoScript) {
   Problems missing;
-  EXPECT_FALSE(LoadTutorialScript("/nonexistent/tutorial.json", missing).HasScript());
+  EXPECT_FALSE(LoadTutorialScript("/nonexistent/tutorial.json", HomeTutorialWords(), missing).HasScript());
   EXPECT_THAT(Joined(missing), HasSubstr("cannot read"));
 
   const std::string path = testing::TempDir() + "garbled_tutorial.json";
   std::ofstream(path) << "{\"steps\": [{\"step\": \"Eat\",";
   Problems garbled;
-  EXPECT_FALSE(LoadTutorialScript(path, garbled).HasScript());
+  EXPECT_FALSE(LoadTutorialScript(path, HomeTutorialWords(), garbled).HasScript());
   EXPECT_THAT(Joined(garbled), HasSubstr("is not valid JSON"));
   std::remove(path.c_str());
 }

@@ -182,7 +182,8 @@ void BathRoom::SendCatTo(std::string_view item, std::string_view action) {
 }
 
 void BathRoom::ButtonSink() {
-  if (GameManager::IsAction || !GameManager::Guide().Allows(tutorial_action::Sink) || state != State::None || _isSink) return;
+  if (GameManager::IsAction || !GameManager::Guide().Allows(tutorial_action::Sink)) return;
+  if (state != State::None || _isSink) return;
   engine::Object* view = washHand.Get();
   if (!view) {
     engine::Log::Info("BathRoom: the hand-washing view is not in this scene; the sink does nothing");
