@@ -14,6 +14,10 @@ class Currency {
   // Takes `price` coins or gems when the balance covers it; false, with nothing charged, when
   // it does not (the caller then offers the out-of-money popup).
   static bool TryCharge(LockedType type, int price);
+  // Charges `price` and runs `deliver` in one commit (see Wallet::Buy): the shops' purchases.
+  static bool Buy(LockedType currency, int price, const std::function<void()>& deliver);
+  // The bank's exchange, in one commit (see Wallet::Exchange).
+  static bool Exchange(LockedType from, int price, LockedType to, int amount);
   // The event the bar listens to: (which balance, its new value).
   static Wallet::ChangedEvent& Changed();
 };

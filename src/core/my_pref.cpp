@@ -21,3 +21,4 @@ void MyPref::SetBool(std::string_view key, bool value) { Prefs().SetBool(key, va
 void MyPref::Delete(std::string_view key) { Prefs().Delete(key); }
 void MyPref::DeleteAll() { Prefs().DeleteAll(); }
 void MyPref::Flush() { Prefs().Flush(); }
+engine::PrefTransaction MyPref::Transaction() { return Prefs().Transaction(); }

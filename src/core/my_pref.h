@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/pref_transaction.h"
+
 class MyPref {
  public:
   static bool HasKey(std::string_view key);
@@ -23,6 +25,9 @@ class MyPref {
   static void DeleteAll();
   // Makes pending bool writes and deletions durable now.
   static void Flush();
+  // One player action, one commit: the writes until the returned object goes are committed
+  // together at its end (`const auto meal = MyPref::Transaction();`).
+  static engine::PrefTransaction Transaction();
 
   // The key as the store sees it: the application identifier, then the key.
   static std::string StoredKey(std::string_view key);

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_utils.h"
 #include "core/level_rule.h"
+#include "core/my_pref.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
@@ -81,6 +82,7 @@ void Profile::CollectExp(float value) {
   const ::DataLevel* table = Table();
   if (!table) return;
   const LevelRuleResult r = ApplyLevelRule(*table, Level(), GameUtils::Exp(), value);
+  const auto levelUp = MyPref::Transaction();
   if (r.levelUp) {
     GameUtils::SetLevel(r.level);
     GameUtils::SetExp(r.exp);

@@ -5,6 +5,7 @@
 #include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/my_pref.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "framework/effects/collection_effect_manger.h"
@@ -226,6 +227,8 @@ void WashHand::WashPaw(bool isLeft) {
 void WashHand::CheckReward() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !leftHandWashed || !rightHandWashed || !gm->IsHand()) return;
+  // The day's chore done and its coin: one commit.
+  const auto reward = MyPref::Transaction();
   gm->SetIsHand(false);
   PayCoin();
 }
