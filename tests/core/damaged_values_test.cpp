@@ -133,6 +133,38 @@ TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
   EXPECT_TRUE(nextDay.Chores().IsSick());
 }
 
+TEST(DamagedValues, AStringTooLongForAnyTheGameWritesIsNamedAndLeftOut) {
+  engine::Log log;
+  engine::Log* previous = engine::Log::Exchange(&log);
+  engine::MemoryPrefStore store;
+  engine::FakeClock clock(kNow);
+  SavedValues prefs(store, PURR_APP_ID);
+  prefs.SetInt("Tutorial", 0);
+  prefs.SetInt("Coin", 321);
+  // 5 MB of item names no catalogue has.
+  std::string names = "{\"fashionUnlocked\": [";
+  while (names.size() < 5 * 1024 * 1024) names += "\"Hat/Nothing\",";
+  names += "\"Hat/Nothing\"]}";
+  store.SetString(prefs.StoredKey("Fashion"), names);
+  {
+    GameState state(store, clock, Small());
+    state.InitializeFashion();
+    EXPECT_EQ(state.Wardrobe().FashionSkin(), std::vector<std::string>{GameState::kBaseSkin}) << "the new game's look";
+    EXPECT_TRUE(state.Wardrobe().Record().fashionUnlocked.empty());
+    EXPECT_EQ(state.Wallet().Balance(LockedType::Coin), 321) << "the rest is kept";
+    int named = 0;
+    for (const auto& e : log.Entries())
+      named += e.level == engine::LogLevel::Warning && e.message.find("Saved Fashion is damaged: it holds 5") != std::string::npos;
+    EXPECT_EQ(named, 1);
+    // Nor does the game ever write what it would read as damage: the value stays as it was.
+    prefs.SetString("JumpingName", std::string(SavedValues::kMaxStringBytes + 1, 'x'));
+    EXPECT_FALSE(prefs.HasKey("JumpingName"));
+    prefs.SetString("JumpingName", std::string(SavedValues::kMaxStringBytes, 'x'));
+    EXPECT_EQ(prefs.GetString("JumpingName", "").size(), SavedValues::kMaxStringBytes) << "the limit itself is sane";
+  }
+  engine::Log::SetCurrent(previous);
+}
+
 TEST(DamagedValues, BalancesNeverGoBelowZero) {
   engine::ScopedLog log;  // no engine runs here
   engine::MemoryPrefStore store;
