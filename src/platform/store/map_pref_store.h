@@ -49,7 +49,6 @@ class MapPrefStore : public PrefStore {
   bool Save() override;
   void BeginTransaction() override { ++transactionDepth_; }
   bool EndTransaction() override;
-  bool InTransaction() const { return transactionDepth_ > 0; }
   StoreStatus Status() const override { return step_ ? step_->Status() : StoreStatus{}; }
 
   bool HasPendingChanges() const { return !pending_.Empty(); }
