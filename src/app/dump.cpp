@@ -1,11 +1,10 @@
 #include "app/dump.h"
 
+#include "app/scene_modules.h"
 #include "core/core_dump.h"
 #include "framework/audio/audio_dump.h"
 #include "framework/language/current_language.h"
 #include "framework/loading/loading_manager.h"
-#include "home/home_dump.h"
-#include "minigames/handwash/handwash_dump.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_dump.h"
@@ -37,14 +36,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   LoadingManager* loading = LoadingManager::Instance();
   d["loading"] = loading && (loading->IsLoading() || loading->IsShown());
   d["language"] = CurrentLanguage() == Language::Vie ? "Vie" : "Eng";
-  d["room"] = Home::DumpRoom();
-  d["cat"] = Home::DumpHomeCat();
-  d["overlay"] = Home::DumpTutorial();
-  d["kitchen"] = Home::DumpKitchen();
-  d["bath"] = Home::DumpBath();
-  d["washHand"] = Home::DumpWashHand();
-  d["bed"] = Home::DumpBed();
-  d["profile"] = Home::DumpProfile();
+  for (const SceneModule* module : SceneModules())
+    if (module->dump) module->dump(d);
   const engine::Json core = DumpCoreState();
   for (auto& [key, value] : core.items()) d[key] = value;
   const engine::StoreStatus store = eng.obscuredStore().Status();

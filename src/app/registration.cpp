@@ -1,11 +1,10 @@
 #include "app/cat_showcase.h"
 #include "app/effects_showcase.h"
 #include "app/game.h"
+#include "app/scene_modules.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
 #include "services/services_components.h"
-#include "home/home_components.h"
-#include "minigames/handwash/handwash_components.h"
 #include "shared/shared_components.h"
 
 namespace app {
@@ -17,8 +16,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);
-  RegisterHomeComponents(registry);
-  RegisterHandwashComponents(registry);
+  for (const SceneModule* module : SceneModules())
+    if (module->registerComponents) module->registerComponents(registry);
 }
 
 }  // namespace app

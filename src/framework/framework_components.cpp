@@ -14,10 +14,12 @@
 #include "framework/loading/asset_object_loader.h"
 #include "framework/loading/flash_manager.h"
 #include "framework/loading/loading_manager.h"
+#include "framework/loading/scene_button.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
 #include "framework/widgets/page_swiper.h"
+#include "framework/widgets/paged_grid.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
@@ -32,10 +34,12 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
+  r.Register<PagedGrid>("PagedGrid");
   r.Register<NotificationManager>("NotificationManager");
   r.Register<AudioManager>("AudioManager");
   r.Register<AudioSourcePool>("AudioSourcePool");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<SceneButton>("SceneButton");
   r.Register<FlashManager>("FlashManager");
   r.Register<AssetObjectLoader>("AssetObjectLoader");
   r.Register<AssetObject>("AssetObject");

@@ -1,6 +1,5 @@
 #include "home/home_components.h"
 
-#include "home/character/bone_follower.h"
 #include "home/character/bubble.h"
 #include "home/character/character.h"
 #include "home/home_button.h"
@@ -8,7 +7,6 @@
 #include "home/info.h"
 #include "home/living_room.h"
 #include "home/marketing.h"
-#include "home/pointer.h"
 #include "home/profile.h"
 #include "home/rooms/bath_button.h"
 #include "home/rooms/bath_room.h"
@@ -29,7 +27,6 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::HomeButton>("HomeButton");
   registry.Register<Home::LivingRoom>("LivingRoom");
   registry.Register<Home::Info>("Info");
-  registry.Register<Home::Pointer>("Pointer");
   registry.Register<Home::Profile>("Profile");
   registry.Register<Home::StateUI>("StateUI");
   registry.Register<Home::Stats>("Stats");
@@ -42,6 +39,5 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
   registry.Register<Home::BedRoom>("BedRoom");
   registry.Register<Home::FoodTable>("FoodTable");
   registry.Register<Home::ItemFood>("ItemFood");
-  registry.Register<Home::BoneFollower>("BoneFollower");
   registry.Register<Home::Tutorial>("Tutorial");
 }

@@ -1,6 +1,5 @@
 #include "home/home_manager.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -110,6 +109,8 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::Start() {
+  // The cat meets its home when the home's instance comes up, as the home's other parts do.
+  if (Home::Character* cat = character.Get()) cat->SetHome(*this);
   // Without a loading manager (a bare fixture) the home starts at once.
   if (_loadingRegistered) return;
   engine::Log::Info("HomeManager: no loading manager; the home starts without its loading screen");
@@ -328,20 +329,12 @@ void HomeManager::OpenMiniGames(bool isConsole) {
   if (Home::Character* cat = character.Get()) cat->StateContinue();
 }
 
-bool HomeManager::HasWorldScene() const {
-  LoadingManager* loading = LoadingManager::Instance();
-  if (!loading) return false;
-  const std::string name = loading->SceneName(LoadingManager::Scene::World);
-  if (name.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::exists(gameObject().world().AssetDir() + "/scenes/" + name + ".json", ec);
-}
-
 void HomeManager::ButtonWorld() {
   if (GameManager::IsAction || IsLockPlay()) return;
   if (RefusePlay()) return;
-  // Leaving for a town that is not there would strand the player under the loading screen.
-  if (!HasWorldScene()) {
+  // A town that is missing or still a placeholder would leave the player nowhere to play.
+  LoadingManager* loading = LoadingManager::Instance();
+  if (!loading || !loading->IsPlayable("World")) {
     engine::Log::Info("Home: the town map is not in the game yet; press refused");
     return;
   }
@@ -351,7 +344,7 @@ void HomeManager::ButtonWorld() {
   }
   if (Home::Character* cat = character.Get()) cat->StatePause();
   if (AudioManager* audio = AudioManager::Instance) audio->StopMusic();
-  LoadingManager::Instance()->LoadScene(LoadingManager::Scene::World, 1);
+  loading->LoadScene("World", 1);
   if (GameManager* gm = GameManager::Instance) gm->ClearHomeEvent();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/singleton.h"
 #include "home/room_type.h"
 #include "platform/scene/ref.h"
+#include "shared/cat/cat_surroundings.h"
 
 namespace engine {
 class Image;
@@ -30,7 +31,7 @@ class Profile;
 class StateUI;
 class Stats;
 
-class HomeManager : public SingletonLate<HomeManager> {
+class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
  public:
   // How long a room switch waits before its interstitial may show.
   static constexpr float kInterstitialDelay = 2.0f;
@@ -89,6 +90,16 @@ class HomeManager : public SingletonLate<HomeManager> {
   // The room object of `room`.
   engine::Object* RoomObject(RoomType room) const;
 
+  // The cat's surroundings: the bathtub, the toilet and the bed, the tables its lift closes,
+  // the bath it settles in and leaves, and the rooms its thoughts lead to.
+  engine::Object* Place(std::string_view item) override;
+  void CatLifted() override;
+  void CatEntering(std::string_view item) override;
+  void CatSettled(std::string_view item) override;
+  void CatLeft(std::string_view item) override;
+  void CatOnFloor() override;
+  void AskForRoom(std::string_view room) override;
+
  private:
   void LoadData();
   void EndLoading();
@@ -96,7 +107,6 @@ class HomeManager : public SingletonLate<HomeManager> {
   void MoveSelect(RoomType room);
   bool IsFoodTableOpen() const;
   void OpenMiniGames(bool isConsole);
-  bool HasWorldScene() const;
   // The cat's refusals under the gameplay switch; true when it refused.
   bool RefusePlay();
   void CompleteSwitch(RoomType room, bool backToOrigin);

@@ -19,7 +19,7 @@ void Profile::CountReward(int reward, std::function<void()> then) {
   engine::Ref<Profile> self(this);
   Callback<> done;
   if (then) done = engine::WhileAlive(self, [then = std::move(then)](Profile&) { then(); });
-  Money::CountUp(LockedType::Coin, reward, {0, 0}, kRewardCoins, Money::EffectFlight(), std::move(done));
+  Money::CountUp(LockedType::Coin, reward, {0, 0}, kRewardCoins, CoinCounter::EffectFlight(), std::move(done));
 }
 
 void Profile::ButtonContinueReward() {

@@ -6,8 +6,6 @@
 #include "platform/tween/tween_manager.h"
 #include "shared/image_fade.h"
 
-namespace Home {
-
 void FxBumble::Fields(engine::FieldVisitor& v) {
   v.Field("img", img);
   v.Field("isFading", isFading);
@@ -59,5 +57,3 @@ void FxBumble::Hide() {
   if (engine::Image* image = Image()) image->color = engine::Color::White();
   gameObject().SetActive(false);
 }
-
-}  // namespace Home

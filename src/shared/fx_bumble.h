@@ -6,8 +6,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/tween/tween_handle.h"
 
-namespace Home {
-
 class FxBumble : public engine::Component {
  public:
   static constexpr float kGrowSeconds = 0.5f;
@@ -37,5 +35,3 @@ class FxBumble : public engine::Component {
   engine::TweenHandle _fade;
   engine::TweenHandle _grow;
 };
-
-}  // namespace Home

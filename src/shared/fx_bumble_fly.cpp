@@ -5,8 +5,6 @@
 #include "platform/tween/tween_manager.h"
 #include "shared/image_fade.h"
 
-namespace Home {
-
 void FxBumbleFly::Fields(engine::FieldVisitor& v) { v.Field("img", img); }
 
 void FxBumbleFly::Awake() {
@@ -42,5 +40,3 @@ void FxBumbleFly::Hide() {
   _rise.Kill();
   gameObject().SetActive(false);
 }
-
-}  // namespace Home

@@ -6,8 +6,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/tween/tween_handle.h"
 
-namespace Home {
-
 class FxBumbleFly : public engine::Component {
  public:
   static constexpr float kMinSeconds = 0.75f;
@@ -31,5 +29,3 @@ class FxBumbleFly : public engine::Component {
   engine::TweenHandle _fade;
   engine::TweenHandle _rise;
 };
-
-}  // namespace Home

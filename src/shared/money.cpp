@@ -1,12 +1,8 @@
 #include "shared/money.h"
 
-#include <memory>
-#include <string>
-
 #include "core/currency.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
-#include "framework/effects/collection_effect_manger.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/text.h"
 
@@ -40,20 +36,11 @@ void Money::Start() {
   ShowGem(-1);
 }
 
-void Money::Show(LockedType type, int value) {
-  if (type == LockedType::Gem) ShowGem(value);
-  else ShowCoin(value);
-}
+void Money::Show(LockedType type, int value) { Counter(type).Show(value); }
 
-void Money::ShowCoin(int coin) {
-  if (!coinText || (coin < 0 && !GameState::HasCurrent())) return;
-  coinText->text = std::to_string(coin < 0 ? Currency::Balance(LockedType::Coin) : coin);
-}
+void Money::ShowCoin(int coin) { _coins.Show(coin); }
 
-void Money::ShowGem(int gem) {
-  if (!gemText || (gem < 0 && !GameState::HasCurrent())) return;
-  gemText->text = std::to_string(gem < 0 ? Currency::Balance(LockedType::Gem) : gem);
-}
+void Money::ShowGem(int gem) { _gems.Show(gem); }
 
 engine::Vec2 Money::CoinPosition() const {
   return coinTarget ? coinTarget->transform().Position().xy() : transform().Position().xy();
@@ -81,53 +68,18 @@ void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons, 
 
 void Money::CountUp(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight,
                     Callback<> complete) {
-  int balance = Currency::Balance(type);
   Money* bar = Money::Instance;
-  if (!bar || !flight || icons <= 0) {  // the bar already shows the balance
+  if (!bar) {
     Invoke(complete);
     return;
   }
-  // The label holds the old balance until the icons bring the reward in.
-  bar->Show(type, balance - amount);
-  engine::Vec2 target = type == LockedType::Gem ? bar->GemPosition() : bar->CoinPosition();
-  auto shown = std::make_shared<int>(balance - amount);
-  int perIcon = amount / icons;
-  // Only the bar the icons fly to counts up: the bar of a scene loaded meanwhile already
-  // shows the saved balance, and an old count landing on it would show less.
-  engine::Ref<Money> counting(*bar);
-  flight(type, origin, target, icons,
-         engine::WhileAlive(counting, [type, shown, perIcon](Money& m) {
-           *shown += perIcon;
-           m.Show(type, *shown);
-         }),
-         [counting, type, shown, balance, complete = std::move(complete)] {
-           // The count ends on the new balance even when the reward does not split evenly.
-           *shown = balance;
-           if (Money* m = counting.Get()) m->Show(type, *shown);
-           Invoke(complete);
-         });
-}
-
-Money::Flight Money::EffectFlight() {
-  if (!CollectionEffectManger::Instance) return {};
-  return [](LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count, Callback<> step,
-            Callback<> complete) {
-    // Looked up again: the flight may be started after the effects have gone.
-    CollectionEffectManger* effects = CollectionEffectManger::Instance;
-    if (!effects) {
-      for (int i = 0; i < count; ++i) Invoke(step);
-      Invoke(complete);
-      return;
-    }
-    // The icons grow by a tenth in flight everywhere in the game.
-    constexpr float kGrow = 0.1f;
-    if (kind == LockedType::Gem)
-      effects->PlayEffectGem(origin, target, std::move(step), std::move(complete), count, kGrow);
-    else
-      effects->PlayEffectGold(origin, target, std::move(step), std::move(complete), count, kGrow);
-  };
+  // The count is this bar's own: the bar of a scene loaded meanwhile already shows the saved
+  // balance, and an old count landing on it would show less.
+  const engine::Ref<engine::Object>& point = type == LockedType::Gem ? bar->gemTarget : bar->coinTarget;
+  const engine::Object* target = point ? point.Get() : &bar->gameObject();
+  bar->Counter(type).CountUp(Currency::Balance(type), amount, origin, target, icons, flight, std::move(complete));
 }
 
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons) {
-  PayOut(type, amount, origin, icons, EffectFlight());
+  PayOut(type, amount, origin, icons, CoinCounter::EffectFlight());
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The currency bar of a scene: both balances, the points flying coins and gems land on, and
 // the bank button. It redraws whenever the game state announces a change of balance.
-#include <functional>
-
 #include "core/food.h"
 #include "core/wallet.h"
 #include "framework/callback.h"
 #include "framework/singleton.h"
 #include "platform/base/math.h"
 #include "platform/scene/ref.h"
+#include "shared/coin_counter.h"
 
 namespace engine {
 class Text;
@@ -17,11 +16,9 @@ class Object;
 
 class Money : public Singleton<Money> {
  public:
-  // Flies `count` icons of `kind` from `origin` to `target`, calling `step` as each lands and
-  // `complete` after the last. EffectFlight() is the reward effects' one; without one the
-  // reward shows at once.
-  using Flight = std::function<void(LockedType kind, engine::Vec2 origin, engine::Vec2 target, int count,
-                                    Callback<> step, Callback<> complete)>;
+  // The icons' flight (CoinCounter::EffectFlight() is the reward effects' one); without one
+  // the reward shows at once.
+  using Flight = CoinCounter::Flight;
 
   // Editor fields.
   engine::Ref<engine::Text> coinText;
@@ -56,13 +53,14 @@ class Money : public Singleton<Money> {
   // or at once when there is no bar or no flight.
   static void CountUp(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight,
                       Callback<> complete = nullptr);
-  // The flight of the run-wide reward effects; none while they do not exist.
-  static Flight EffectFlight();
 
  private:
+  CoinCounter& Counter(LockedType type) { return type == LockedType::Gem ? _gems : _coins; }
   void Show(LockedType type, int value);
   void ListenToBalances();
 
+  CoinCounter _coins{coinText, LockedType::Coin};
+  CoinCounter _gems{gemText, LockedType::Gem};
   Callback<> _openBank;
   Callback<> _closeBank;
   Wallet::ChangedEvent::Subscription _balances;

@@ -1,6 +1,9 @@
 #include "shared/shared_components.h"
 
 #include "platform/scene/component_registry.h"
+#include "shared/cat/bone_follower.h"
+#include "shared/cat/cat_body.h"
+#include "shared/cat/pointer.h"
 #include "shared/fx_bumble.h"
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
@@ -8,7 +11,10 @@
 
 void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<Money>("Money");
-  registry.Register<Home::FxBumble>("FxBumble");
-  registry.Register<Home::FxBumbleFly>("FxBumbleFly");
-  registry.Register<Home::WaterDrops>("WaterDrops");
+  registry.Register<FxBumble>("FxBumble");
+  registry.Register<FxBumbleFly>("FxBumbleFly");
+  registry.Register<WaterDrops>("WaterDrops");
+  registry.Register<CatBody>("CatBody");
+  registry.Register<BoneFollower>("BoneFollower");
+  registry.Register<Pointer>("Pointer");
 }

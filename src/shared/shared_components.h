@@ -4,6 +4,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// Registers the component types every scene may use (the currency bar, …) by the names scene
-// files use.
+// Registers the component types every scene may use (the currency bar, the cat's body, …) by
+// the names scene files use.
 void RegisterSharedComponents(engine::ComponentRegistry& registry);

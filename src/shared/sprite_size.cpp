@@ -4,8 +4,6 @@
 #include "platform/engine/engine.h"
 #include "platform/scene/ui/image.h"
 
-namespace Home {
-
 std::optional<engine::Vec2> SpriteSize(const std::string& sprite) {
   if (sprite.empty() || !engine::Engine::HasCurrent()) return std::nullopt;
   return engine::Engine::Current().assets().PictureSize(sprite);
@@ -20,5 +18,3 @@ void ShowSprite(engine::Image& image, const std::string& sprite, float scale) {
   }
   image.transform().SetSizeDelta(*size * scale);
 }
-
-}  // namespace Home

@@ -7,8 +7,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
-namespace Home {
-
 void WaterDrops::Fields(engine::FieldVisitor& v) {
   v.Field("drop", drop);
   v.Field("rate", rate);
@@ -88,5 +86,3 @@ void WaterDrops::Update() {
   _due += rate * dt;
   for (; _due >= 1; _due -= 1) Emit();
 }
-
-}  // namespace Home

@@ -9,8 +9,6 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/ui/image.h"
 
-namespace Home {
-
 class WaterDrops : public engine::Component {
  public:
   // Editor fields; speeds and spreads in layout pixels.
@@ -46,5 +44,3 @@ class WaterDrops : public engine::Component {
   std::vector<Drop> _drops;
   float _due = 0;  // drops owed by the time passed
 };
-
-}  // namespace Home

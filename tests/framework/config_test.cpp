@@ -36,6 +36,8 @@ struct Boot {
     if (tutorialMark >= 0) f.eng.obscuredStore().SetInt(f.eng.settings().appId + "Tutorial", tutorialMark);
     auto& w = f.eng.world();
     manager = &f.Make();
+    // The boot loads the game's plugins and home scenes by name.
+    manager->sceneNames = {manager->sceneNames[0], "Plugins", "Home"};
     w.CreateObject("Loader").AddComponent<AssetObjectLoader>();
     config = &w.CreateObject("Config").AddComponent<GameConfig>([](GameConfig& c) { c.tutorial = "NoSuchTutorial"; });
   }
@@ -95,7 +97,7 @@ TEST(GameConfig, StartedInTheLoadingSceneItBootsWithTheDoubleLoad) {
   EXPECT_TRUE(b.manager->IsShown());
   EXPECT_TRUE(b.f.Logged("Screen Size -- 1080x1920 -- 1"));
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
-  ASSERT_TRUE(b.f.RunUntil([&] { return b.f.eng.world().ActiveSceneName() == "Second"; }, 9));
+  ASSERT_TRUE(b.f.RunUntil([&] { return b.f.eng.world().ActiveSceneName() == "Home"; }, 9));
   ASSERT_TRUE(b.f.RunUntil([&] { return !b.manager->IsShown(); }, 5));
 }
 

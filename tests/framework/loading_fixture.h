@@ -1,6 +1,6 @@
 #pragma once
-// A loading screen built in code over a small asset folder of two scenes, "First" and
-// "Second", with a clock of frames of 1/60 s.
+// A loading screen built in code over a small asset folder of the scenes "First" and "Second"
+// (and "Plugins" and "Home", which the boot loads by name), with a clock of frames of 1/60 s.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -57,7 +57,7 @@ struct TimedLoad {
 
 TEST(Loading, ASingleLoadTakesTwoPointTwoSecondsWhateverTheRandomTargets) {
   for (std::uint64_t seed : {1u, 2u, 3u, 99u, 12345u}) {
-    TimedLoad load(seed, [](LoadingManager& m) { m.LoadScene(LoadingManager::Scene::Plugins, 1); });
+    TimedLoad load(seed, [](LoadingManager& m) { m.LoadScene("First", 1); });
     ASSERT_TRUE(load.finished) << "seed " << seed;
     const Timeline& t = load.t;
     EXPECT_NEAR(load.Total(), 2.2, 2 * kFrame) << "seed " << seed;
@@ -75,7 +75,7 @@ TEST(Loading, ASingleLoadTakesTwoPointTwoSecondsWhateverTheRandomTargets) {
 TEST(Loading, TheBootsDoubleLoadAtScaleThreeEndsBetweenSevenPointSixAndSevenPointEightFive) {
   for (std::uint64_t seed : {1u, 7u, 42u, 2024u, 31337u}) {
     TimedLoad load(seed, [](LoadingManager& m) {
-      m.LoadScene(LoadingManager::Scene::Plugins, LoadingManager::Scene::Home, 3);
+      m.LoadScene("First", "Second", 3);
     });
     ASSERT_TRUE(load.finished) << "seed " << seed;
     const Timeline& t = load.t;
@@ -134,7 +134,7 @@ TEST(Loading, PausingDuringADataStepHoldsTheBarAndTheCallbacksUntilContinue) {
   f.Frame();
   Timeline t;
   WatchLoad(f, m, t);
-  m.LoadScene(LoadingManager::Scene::Plugins, 1);
+  m.LoadScene("First", 1);
   // Into the data step: the scene has loaded, the data list has not run yet.
   ASSERT_TRUE(f.RunUntil([&] { return t.sceneChanges.size() >= 2; }));
   f.RunFor(0.3);
@@ -186,7 +186,7 @@ TEST(Loading, TheTitleCyclesOneTwoThreeDotsEveryThreeQuartersOfASecond) {
   LoadingFixture f;
   LoadingManager& m = f.Make();
   f.Frame();
-  m.LoadScene(LoadingManager::Scene::Plugins, 3);  // long enough for a whole cycle
+  m.LoadScene("First", 3);  // long enough for a whole cycle
   std::vector<std::string> seen;
   f.watches.push_back([&] {
     if (seen.empty() || seen.back() != m.text->text) seen.push_back(m.text->text);
@@ -226,14 +226,35 @@ TEST(Loading, ASecondManagerDoesNotTakeOver) {
   EXPECT_EQ(LoadingManager::Instance(), nullptr);
 }
 
-TEST(Loading, AnUnknownSceneNumberLoadsNothingAndStillEnds) {
+TEST(Loading, AnUnknownSceneNameLoadsNothingAndStillEnds) {
   LoadingFixture f;
   LoadingManager& m = f.Make();
   f.Frame();
   Timeline t;
   WatchLoad(f, m, t);
-  m.LoadScene(LoadingManager::Scene::Hospital, 1);  // the fixture names three scenes only
+  m.LoadScene("Hospital", 1);  // the fixture names three scenes only
   ASSERT_TRUE(f.RunUntil([&] { return t.endLoading >= 0; }));
-  EXPECT_TRUE(f.Logged("no scene name for scene 5"));
+  EXPECT_TRUE(f.Logged("no scene named Hospital in sceneNames"));
   EXPECT_FALSE(m.IsShown());
+}
+
+TEST(Loading, AScenesPlayableWhenNamedNotUnfinishedAndItsFileIsThere) {
+  LoadingFixture f;
+  LoadingManager& m = f.Make();
+  m.sceneNames.push_back("Ghost");  // named, but the fixture has no such file
+  m.unfinishedScenes = {"Second"};
+  const struct {
+    const char* scene;
+    bool named;
+    bool playable;
+  } cases[] = {
+      {"First", true, true},
+      {"Second", true, false},  // a placeholder: opened alone, not led to
+      {"Ghost", true, false},
+      {"Third", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(m.NamesScene(c.scene), c.named) << c.scene;
+    EXPECT_EQ(m.IsPlayable(c.scene), c.playable) << c.scene;
+  }
 }

@@ -107,7 +107,7 @@ TEST(BathWash, TheEleventhLatherBubbleReusesTheOldest) {
   for (engine::Vec2 p : spots) ASSERT_TRUE(PhysicGraphic::FindCast(p, std::uint32_t(g.bath->characterMask)));
   g.Move(spots[0]);
   ASSERT_EQ(g.bath->Pools().size(), 1u);
-  Home::FxBumble* first = g.bath->Pools().front().Get();
+  FxBumble* first = g.bath->Pools().front().Get();
   for (std::size_t i = 1; i < spots.size(); ++i) g.Move(spots[i]);
   EXPECT_EQ(g.bath->Pools().size(), std::size_t(BathRoom::kMaxPools));
   EXPECT_EQ(g.bath->Pools().back().Get(), first) << "the oldest moved to the end";

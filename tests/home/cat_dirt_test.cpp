@@ -1,7 +1,6 @@
-// Dirt marks, clothes, the sounds of the cat's animation events and the cat's dump.
+// The home cat's side of its marks and clothes (the coin for a scrub, the bath's skin, none in
+// the tutorial), the sounds of its animation events, its dump, its rooms and its bubble.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "cat_fixture.h"
 #include "core/game_utils.h"
@@ -11,67 +10,6 @@
 
 using home_test::CatHome;
 using Home::Character;
-
-namespace {
-
-
-// Whether every attachment of the data's skin `name` is in the cat's combined skin.
-bool Wears(CatHome& g, const std::string& name) {
-  const engine::Skeleton* skeleton = g.cat->anim->skeleton();
-  const engine::Skin* worn = skeleton->GetSkin();
-  const engine::Skin* part = skeleton->Data().FindSkin(name);
-  if (!worn || !part || part->Empty()) return false;
-  for (const auto& [slot, attachments] : part->slots)
-    for (const auto& [attachment, data] : attachments)
-      if (worn->Find(slot, attachment) != data) return false;
-  return true;
-}
-
-}  // namespace
-
-// The extra mark is added above half a mark's worth, so the count is not monotonic.
-TEST(CatDirt, TheNumberOfMarksFollowsTheCleanlinessAsTheGameCountsIt) {
-  const std::pair<float, int> cases[] = {{1.0f, 0}, {0.55f, 5}, {0.56f, 6}, {0.61f, 4}, {0.0f, 10},
-                                         {0.65f, 4}, {0.7f, 3},  {0.05f, 10}, {0.99f, 2}};
-  for (auto [amount, marks] : cases) EXPECT_EQ(Character::DirtMarkCount(amount), marks) << amount;
-}
-
-TEST(CatDirt, MarksAreDrawnBelowSeventyAndKeptWhileTheCatIsCleaner) {
-  CatHome g;
-  g.cat->SetDirty(0.65f);
-  ASSERT_EQ(g.cat->DirtyIds().size(), 4u);
-  EXPECT_EQ(g.MarksDrawn(), 4);
-  for (int k : g.cat->DirtyIds())
-    EXPECT_NE(g.cat->anim->skeleton()->GetAttachment("TURNON-d" + std::to_string(k)), nullptr) << k;
-  auto ids = g.cat->DirtyIds();
-  g.cat->SetDirty(0.75f);
-  EXPECT_EQ(g.MarksDrawn(), 0) << "clean enough: none drawn";
-  EXPECT_EQ(g.cat->DirtyIds(), ids) << "but none taken off";
-  g.cat->SetDirty(0.3f);
-  EXPECT_EQ(g.cat->DirtyIds().size(), 7u);
-  EXPECT_TRUE(std::equal(ids.begin(), ids.end(), g.cat->DirtyIds().begin())) << "new marks join the old";
-  auto sorted = g.cat->DirtyIds();
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no mark twice";
-}
-
-TEST(CatDirt, TheNearestMarkPointWithinHalfAUnitAnswers) {
-  CatHome g;
-  // Points placed by hand between frames, before their bones move them again.
-  for (int k = 1; k <= 10; ++k)
-    g.Find("Living/Cat/D" + std::to_string(k))->transform().SetPosition({100.0f + float(k), 100, 0});
-  g.Find("Living/Cat/D3")->transform().SetPosition({1, 1, 0});
-  g.Find("Living/Cat/D4")->transform().SetPosition({1.5f, 1, 0});
-  Home::Dirty d = g.cat->GetDirtyId({1.1f, 1});
-  EXPECT_EQ(d.id, 3);
-  EXPECT_FLOAT_EQ(d.point.x, 1);
-  EXPECT_EQ(g.cat->GetDirtyId({1.3f, 1}).id, 4) << "the nearer of two";
-  EXPECT_EQ(g.cat->GetDirtyId({1.25f, 1}).id, 3) << "a tie keeps the first";
-  d = g.cat->GetDirtyId({1, 1.5f});
-  EXPECT_EQ(d.id, 0) << "half a unit away is not near enough";
-  EXPECT_EQ(d.point.x, 0);
-  EXPECT_EQ(d.point.y, 0);
-}
 
 TEST(CatDirt, RemovingScrubbedMarksPaysOneCoinOnlyWhenTheCatHadMarks) {
   CatHome g;
@@ -87,21 +25,14 @@ TEST(CatDirt, RemovingScrubbedMarksPaysOneCoinOnlyWhenTheCatHadMarks) {
   EXPECT_EQ(GameUtils::Coin(), coins + 2) << "no marks, no coin";
 }
 
-TEST(CatSkin, ClothesTheSkeletonLacksAreLeftOffAndTheMarksComeBack) {
+TEST(CatSkin, TheBathSkinAndTheTutorialKeepTheirOwnMarks) {
   CatHome g;
   g.SetNeed(StateType::Dirty, 0.3f);
   g.cat->SetDirty(0.3f);
   ASSERT_EQ(g.MarksDrawn(), 7);
-  g.gm->FashionUsing("Hat", "Crown");
-  g.gm->FashionUsing("Glasses", "Sparkly");  // no such skin in the skeleton
-  g.cat->SetSkin();
-  EXPECT_EQ(g.cat->anim->skeleton()->GetSkin()->name, "custom");
-  EXPECT_TRUE(Wears(g, "Body/Body"));
-  EXPECT_TRUE(Wears(g, "Hat/Crown"));
-  EXPECT_TRUE(g.Logged("Glasses/Sparkly"));
-  EXPECT_EQ(g.MarksDrawn(), 7) << "redrawn after the slots were reset";
   g.cat->SetSkinInBath();
-  EXPECT_TRUE(Wears(g, "Ao_Nhatam/Bath"));
+  EXPECT_TRUE(g.Wears("Ao_Nhatam/Bath"));
+  EXPECT_TRUE(g.Wears("Body/Body"));
   EXPECT_EQ(g.MarksDrawn(), 7);
   g.gm->SetTutorialType(GameManager::Tutorial::Eat);
   g.cat->SetSkin();
@@ -164,7 +95,7 @@ TEST(CatRooms, EnteringARoomWithOrWithoutGoingBackToTheStandingPoint) {
   g.cat->GoToRoom(g.Find("Bathroom"), true, false);
   EXPECT_EQ(g.CatAt().x, g.cat->Origin().x);
   EXPECT_EQ(g.cat->state, Character::State::Thought);
-  EXPECT_TRUE(Wears(g, "Ao_Nhatam/Bath"));
+  EXPECT_TRUE(g.Wears("Ao_Nhatam/Bath"));
 }
 
 TEST(CatBubble, TheIconShowsItsPictureAtItsOwnSizeTimesTheScale) {
@@ -175,7 +106,7 @@ TEST(CatBubble, TheIconShowsItsPictureAtItsOwnSizeTimesTheScale) {
     bubble->State(type);
     std::string sprite = bubble->sprites[std::size_t(type)];
     EXPECT_EQ(icon->sprite, sprite);
-    auto size = Home::SpriteSize(sprite);
+    auto size = SpriteSize(sprite);
     ASSERT_TRUE(size) << sprite;
     EXPECT_FLOAT_EQ(icon->transform().SizeDelta().x, size->x * 0.75f);
     EXPECT_FLOAT_EQ(icon->transform().SizeDelta().y, size->y * 0.75f);

@@ -1,4 +1,6 @@
-// Walking to a floor press, carrying the cat within its clamps, and dropping it to the floor.
+// The home cat walking and carried as its brain has it: the walk ends in a thought, presses
+// wait for the lock and the cat's state, a lift pauses the thought cycle and cancels the
+// pending timers, a drop thinks again. The body's own walk and carry: tests/shared/cat.
 #include <gtest/gtest.h>
 
 #include "cat_fixture.h"
@@ -33,33 +35,6 @@ TEST(CatWalk, AWalkGoesAtOneUnitASecondAndEndsExactlyOnTheTarget) {
   EXPECT_EQ(g.Anim(), "idle_happy");
 }
 
-TEST(CatWalk, ASecondPressRetargetsWithoutRestartingTheWalk) {
-  CatHome g;
-  g.cat->StateContinue();
-  engine::Vec2 start = g.CatAt();
-  g.cat->WalkingToTarget({start.x + 2, 0, 0});
-  g.Seconds(0.5f);
-  auto entry = g.cat->anim->state()->GetCurrent(0);
-  g.cat->WalkingToTarget({start.x - 1, 0, 0});
-  g.Frame();
-  EXPECT_EQ(g.cat->anim->state()->GetCurrent(0), entry) << "the walk animation goes on";
-  EXPECT_EQ(ScaleX(g), 1) << "now facing left";
-  g.Seconds(1.6f);
-  EXPECT_EQ(g.CatAt().x, start.x - 1);
-}
-
-TEST(CatWalk, TheTargetIsClampedAroundTheStandingPoint) {
-  CatHome g;
-  g.cat->StateContinue();
-  engine::Vec3 origin = g.cat->Origin();
-  g.cat->WalkingToTarget({-20, 3, 0});
-  EXPECT_EQ(g.cat->Target().x, origin.x - g.cat->clamp.x);
-  EXPECT_EQ(g.cat->Target().y, origin.y) << "the pressed height is not followed";
-  EXPECT_EQ(ScaleX(g), 1);
-  g.Seconds(5.1f);
-  EXPECT_EQ(g.CatAt().x, origin.x - g.cat->clamp.x);
-}
-
 TEST(CatWalk, APressAtTheCatsOwnXHidesTheBubbleButStartsNoWalk) {
   CatHome g;
   g.SetNeed(StateType::Satiety, 0.1f);
@@ -89,19 +64,6 @@ TEST(CatWalk, PressesAreIgnoredUnderTheLockAndWhenTheCatIsPausedOrAngry) {
   EXPECT_EQ(g.cat->state, Character::State::Angry);
   g.Seconds(1);
   EXPECT_EQ(g.CatAt().x, start.x);
-}
-
-TEST(CatCarry, AShortDragIsATapThatNeverLiftsTheCat) {
-  CatHome g;
-  g.cat->StateContinue();
-  g.ClearSounds();
-  g.Carry({0.05f, 0});
-  EXPECT_EQ(g.Sounds(SoundType::PutDownCat), 1);
-  EXPECT_EQ(g.Sounds(SoundType::PickUpHappyCat), 0);
-  EXPECT_NE(g.Anim(), "lift");
-  EXPECT_NE(g.Anim(), "lift_to_idle");
-  EXPECT_FALSE(GameManager::IsAction) << "no drop";
-  EXPECT_FALSE(g.cat->IsPicked());
 }
 
 TEST(CatCarry, ACarryStopsAtItsClamps) {

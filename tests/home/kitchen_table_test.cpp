@@ -187,3 +187,24 @@ TEST(FoodTable, ASwipeOnTheTrayTurnsThePageAndADragOnAFoodDoesNot) {
   EXPECT_EQ(pager.currentPage, 2);
   EXPECT_EQ(g.Current(FoodType::Egg), 1);
 }
+
+TEST(FoodTable, TheLastUnitOnTheSecondPageTakesThatPageAwayUnderTheFingerThatEmptiedIt) {
+  Kitchen g;
+  g.Stock({{FoodType::Egg, 1}, {FoodType::Apple, 1}, {FoodType::Pizza, 1}, {FoodType::Milk, 1}});
+  g.OpenFridge();
+  PageSwiper& pager = *g.Table().pageSwiper.Get();
+  pager.Next();
+  g.Seconds(0.5f);
+  Home::ItemFood& fourth = g.Slot(3);
+  FoodType last = fourth.type;
+  engine::Vec3 base = fourth.foodImage->transform().LocalPosition();
+  g.FeedSlot(3);
+  g.Frame();
+  EXPECT_EQ(g.Current(last), 0);
+  EXPECT_EQ(PagesShown(g), 1);
+  EXPECT_EQ(pager.currentPage, 1);
+  EXPECT_EQ(&g.Slot(3), &fourth) << "the slot is hidden with its page, not destroyed";
+  EXPECT_EQ(fourth.type, FoodType::Empty);
+  EXPECT_EQ(fourth.foodImage->gameObject().parent(), &fourth.gameObject());
+  EXPECT_EQ(fourth.foodImage->transform().LocalPosition(), base);
+}

@@ -15,7 +15,7 @@ class FxBumbleFlyTest : public ::testing::Test {
     o.transform().SetAnchoredPosition({10, 20});
     image = &o.AddComponent<engine::Image>();
     image->color = engine::Color::White().WithAlpha(0.2f);
-    fly = &o.AddComponent<Home::FxBumbleFly>();
+    fly = &o.AddComponent<FxBumbleFly>();
     eng.Step(0.016f);
   }
   void Run(float seconds) {
@@ -33,7 +33,7 @@ class FxBumbleFlyTest : public ::testing::Test {
 
   engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{}};
   engine::Image* image = nullptr;
-  Home::FxBumbleFly* fly = nullptr;
+  FxBumbleFly* fly = nullptr;
 };
 
 TEST_F(FxBumbleFlyTest, StartsOpaqueThenRisesWithItsFlightTimeAndHides) {

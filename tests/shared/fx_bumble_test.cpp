@@ -13,7 +13,7 @@ class FxBumbleTest : public ::testing::Test {
   void SetUp() override {
     engine::Object& o = eng.world().CreateObject("Bubble");
     image = &o.AddComponent<engine::Image>();
-    bubble = &o.AddComponent<Home::FxBumble>();
+    bubble = &o.AddComponent<FxBumble>();
     eng.Step(0.016f);
   }
   void Run(float seconds) {
@@ -23,7 +23,7 @@ class FxBumbleTest : public ::testing::Test {
 
   engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{}};
   engine::Image* image = nullptr;
-  Home::FxBumble* bubble = nullptr;
+  FxBumble* bubble = nullptr;
 };
 
 TEST_F(FxBumbleTest, FindsTheImageOnItsOwnObject) { EXPECT_EQ(bubble->img.Get(), image); }

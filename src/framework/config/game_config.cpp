@@ -52,7 +52,7 @@ void GameConfig::Start() {
   // The tutorial mark is 1 (or absent) until the first-run tutorial is finished.
   if (saved_setting::GetInt("Tutorial", 1) == 1)
     loading->AddCallBackLoadData(engine::WhileAlive(engine::Ref<GameConfig>(*this), [](GameConfig& c) { c.LoadTutorial(); }));
-  if (loading->IsLoading()) loading->LoadScene(LoadingManager::Scene::Plugins, LoadingManager::Scene::Home, kBootScale);
+  if (loading->IsLoading()) loading->LoadScene("Plugins", "Home", kBootScale);
 }
 
 void GameConfig::LoadTutorial() {

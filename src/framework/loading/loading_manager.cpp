@@ -12,6 +12,7 @@
 
 void LoadingManager::Fields(engine::FieldVisitor& v) {
   v.Field("sceneNames", sceneNames);
+  v.Field("unfinishedScenes", unfinishedScenes);
   v.Field("root", root);
   v.Field("sliderFill", sliderFill);
   v.Field("text", text);
@@ -49,16 +50,23 @@ bool LoadingManager::IsShown() const {
   return r && r->activeInHierarchy();
 }
 
-std::string LoadingManager::SceneName(Scene scene) const {
-  auto i = std::size_t(scene);
-  if (i >= sceneNames.size()) {
-    engine::Log::Warning("LoadingManager: no scene name for scene " + std::to_string(int(scene)));
-    return {};
-  }
-  return sceneNames[i];
+bool LoadingManager::NamesScene(std::string_view scene) const {
+  return std::find(sceneNames.begin(), sceneNames.end(), scene) != sceneNames.end();
 }
 
-void LoadingManager::LoadScene(Scene scene, float scale) { SingleLoad(SceneName(scene), scale); }
+bool LoadingManager::IsPlayable(std::string_view scene) const {
+  if (!NamesScene(scene)) return false;
+  if (std::find(unfinishedScenes.begin(), unfinishedScenes.end(), scene) != unfinishedScenes.end()) return false;
+  return gameObject().world().HasScene(scene);
+}
+
+std::string LoadingManager::Named(std::string_view scene) const {
+  if (NamesScene(scene)) return std::string(scene);
+  engine::Log::Warning("LoadingManager: no scene named " + std::string(scene) + " in sceneNames");
+  return {};
+}
+
+void LoadingManager::LoadScene(std::string_view scene, float scale) { SingleLoad(Named(scene), scale); }
 
 void LoadingManager::SingleLoad(std::optional<std::string> sceneName, float scale) {
   _loadScene = sceneName.has_value();
@@ -72,18 +80,18 @@ void LoadingManager::SingleLoad(std::optional<std::string> sceneName, float scal
   Play(seq);
 }
 
-void LoadingManager::LoadScene(Scene scene1, Scene scene2, float scale) {
+void LoadingManager::LoadScene(std::string_view scene1, std::string_view scene2, float scale) {
   _loadScene = true;
   engine::SequenceHandle seq = Begin();
   float a = engine::Random::Range(0.1f, 0.2f);
-  SceneFill(seq, a, scale, SceneName(scene1));
+  SceneFill(seq, a, scale, Named(scene1));
   float b = engine::Random::Range(0.35f, 0.4f);
   DataFill(seq, a, b, scale);
   float c = engine::Random::Range(0.45f, 0.5f);
   EndFill(seq, b, c, scale);
   seq.AppendCallback(engine::WhileAlive(engine::Ref<LoadingManager>(*this), [](LoadingManager& m) { m._loadScene = true; }));
   float d = engine::Random::Range(0.6f, 0.7f);
-  SceneFill(seq, d, scale, SceneName(scene2));
+  SceneFill(seq, d, scale, Named(scene2));
   float e = engine::Random::Range(0.85f, 0.9f);
   DataFill(seq, d, e, scale);
   EndFill(seq, e, 1, scale);

@@ -3,9 +3,11 @@
 // loaded at the end of each scene step, and the two callback lists run at fixed points of the
 // bar (load data at the data steps, last registered first; end of loading, in registration
 // order, 0.3 s after the bar is full, when the screen hides). The bar's tween is the only timer
-// of a load, so pausing it holds the whole load.
+// of a load, so pausing it holds the whole load. Scenes are named by the editor data: code loads
+// "Home" or "World", and a scene is added by naming it in `sceneNames`, not in code.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/callback.h"
@@ -23,15 +25,16 @@ class Text;
 
 class LoadingManager : public engine::Component {
  public:
-  enum class Scene : std::int32_t { Loading = 0, Plugins = 1, Home = 2, GameJumping = 3, World = 4, Hospital = 5 };
-
   static constexpr float DelayTime = 0.2f;     // before a scene-fill or data-fill step
   static constexpr float Accelerate = 1.5f;    // seconds per whole bar at scale 1
   static constexpr float EndDelayTime = 0.3f;  // from a full bar to the end of loading
   static constexpr float TitleInterval = 0.75f;
 
   // Editor fields.
-  std::vector<std::string> sceneNames;
+  std::vector<std::string> sceneNames;  // the game's scenes; the first is the loading scene
+  // Scenes of `sceneNames` that stand as placeholders: they open with --scene, but the game does
+  // not lead the player there yet.
+  std::vector<std::string> unfinishedScenes;
   engine::Ref<engine::Object> root;
   engine::Ref<engine::Image> sliderFill;
   engine::Ref<engine::Text> text;
@@ -52,8 +55,10 @@ class LoadingManager : public engine::Component {
   bool IsLoading() const;
   // Whether the loading screen is up now.
   bool IsShown() const;
-  void LoadScene(Scene scene, float scale);
-  void LoadScene(Scene scene1, Scene scene2, float scale);
+  // `scene` is one of `sceneNames`; another name is warned about and the load runs without a
+  // scene change, so its callbacks still run.
+  void LoadScene(std::string_view scene, float scale);
+  void LoadScene(std::string_view scene1, std::string_view scene2, float scale);
   void AddCallBackLoadData(Callback<> callback) { _listLoadData.push_back(std::move(callback)); }
   void AddCallBackEndLoading(Callback<> callback) { _listEndLoad.push_back(std::move(callback)); }
   void CallEventLoadData();
@@ -62,13 +67,18 @@ class LoadingManager : public engine::Component {
   void Continue() { _tween.Play(); }
   void RandomContent();
 
-  // The scene name of `scene`, empty when the editor data has none for it.
-  std::string SceneName(Scene scene) const;
+  // Whether `scene` is one of `sceneNames`.
+  bool NamesScene(std::string_view scene) const;
+  // Whether the game may take the player to `scene`: it is named, not unfinished, and the
+  // engine has its scene file.
+  bool IsPlayable(std::string_view scene) const;
   int PickedContent() const { return _pickContent; }
 
  private:
   // The fill steps, appended to the one sequence that times a whole load.
   void SceneFill(engine::SequenceHandle& seq, float target, float scale, std::string sceneName);
+  // `scene` when it is named, else empty (warned about).
+  std::string Named(std::string_view scene) const;
   void DataFill(engine::SequenceHandle& seq, float from, float to, float scale);
   void EndFill(engine::SequenceHandle& seq, float from, float to, float scale);
   void EndLoading(engine::SequenceHandle& seq);

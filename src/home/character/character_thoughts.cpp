@@ -7,8 +7,8 @@
 #include "home/character/bubble.h"
 #include "home/character/cat_links.h"
 #include "home/character/character.h"
-#include "home/home_manager.h"
 #include "platform/base/random.h"
+#include "shared/cat/cat_surroundings.h"
 
 namespace Home {
 
@@ -23,21 +23,21 @@ struct Thought {
 
 struct RoomOfThought {
   std::string_view animation;
-  RoomType room;
+  std::string_view room;
   std::string_view suffix;
 };
 
 // A thought's or refusal's room, and the event its tap logs.
 constexpr std::array<RoomOfThought, 9> kRooms{{
-    {"thought_bubble_sick", RoomType::Bathroom, "_Sick_Bubbles_Touch"},
-    {"angry_sick", RoomType::Bathroom, "_Sick_Bubbles_Touch"},
-    {"thought_bubble_toilet", RoomType::Bathroom, "_Toilet_Bubbles_Touch"},
-    {"angry_toilet", RoomType::Bathroom, "_Toilet_Bubbles_Touch"},
-    {"thought_bubble_bath", RoomType::Bathroom, "_Bath_Bubbles_Touch"},
-    {"thought_bubble_hungry", RoomType::Kitchen, "_Hungry_Bubbles_Touch"},
-    {"thought_bubble_sleep", RoomType::Bedroom, "_Sleep_Bubbles_Touch"},
-    {"angry_sleep", RoomType::Bedroom, "_Sleep_Bubbles_Touch"},
-    {"thought_bubble_play", RoomType::Living, "_Play_Bubbles_Touch"},
+    {"thought_bubble_sick", "Bathroom", "_Sick_Bubbles_Touch"},
+    {"angry_sick", "Bathroom", "_Sick_Bubbles_Touch"},
+    {"thought_bubble_toilet", "Bathroom", "_Toilet_Bubbles_Touch"},
+    {"angry_toilet", "Bathroom", "_Toilet_Bubbles_Touch"},
+    {"thought_bubble_bath", "Bathroom", "_Bath_Bubbles_Touch"},
+    {"thought_bubble_hungry", "Kitchen", "_Hungry_Bubbles_Touch"},
+    {"thought_bubble_sleep", "Bedroom", "_Sleep_Bubbles_Touch"},
+    {"angry_sleep", "Bedroom", "_Sleep_Bubbles_Touch"},
+    {"thought_bubble_play", "Living", "_Play_Bubbles_Touch"},
 }};
 
 }  // namespace
@@ -102,7 +102,7 @@ void Character::StateGoToRoom() {
   if (GameManager::InTutorial()) return;
   for (const auto& r : kRooms) {
     if (r.animation != _animName) continue;
-    if (HomeManager* hm = Manager()) hm->SwitchRoom(r.room);
+    Surroundings().AskForRoom(r.room);
     LogEvent("Emoji_" + GameUtils::Version() + std::string(r.suffix));
     return;
   }

@@ -28,23 +28,23 @@ void ShowNextButton() {
   if (Tutorial* t = Tutorial::Instance) t->Show();
 }
 
+}  // namespace
+
 // The hand from a point over the cat to a point over the toilet, or over the bed outside the
 // bathroom: the two places the tutorial asks the cat to be carried.
-void PointFromCatToItem(engine::Vec2 cat) {
+void Character::PointFromCatToItem() {
   Tutorial* t = Tutorial::Instance;
-  if (!t) return;
   HomeManager* home = Manager();
+  if (!t || !home) return;
   engine::Object* item = nullptr;
-  if (home && home->CurrentRoomType() == RoomType::Bathroom) {
-    if (BathRoom* bath = Bath()) item = bath->Toilet();
-  } else if (BedRoom* bed = Bed()) {
+  if (home->CurrentRoomType() == RoomType::Bathroom) {
+    if (BathRoom* bath = home->BathRoom()) item = bath->Toilet();
+  } else if (BedRoom* bed = home->BedRoom()) {
     item = bed->BedTarget();
   }
   if (!item) return;
-  t->ShowHand(cat + kRaise, item->transform().Position().xy() + kRaise);
+  t->ShowHand(WorldPosition().xy() + kRaise, item->transform().Position().xy() + kRaise);
 }
-
-}  // namespace
 
 void Character::PlayEatTutorial() {
   if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Eat);
@@ -79,8 +79,8 @@ void Character::PlayPickTutorial() {
   // The lock stays: the cured cat waits to be carried to the toilet.
   if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Pick);
   Play("thought_bubble_toilet", true);
-  PointFromCatToItem(WorldPosition().xy());
-  if (BathRoom* bath = Bath()) bath->DisableItem();
+  PointFromCatToItem();
+  if (BathRoom* bath = Manager() ? Manager()->BathRoom() : nullptr) bath->DisableItem();
 }
 
 void Character::PlaySleepTutorial() {
@@ -117,7 +117,7 @@ void Character::PointAgainAfterDrop() {
   // A drop beside the toilet or the bed: the lock returns and the hand shows the way again.
   GameManager::IsAction = true;
   HideTutorialHand();
-  PointFromCatToItem(WorldPosition().xy());
+  PointFromCatToItem();
 }
 
 void Character::SleepAfterToilet() {
@@ -131,7 +131,7 @@ void Character::PointAtLamp() {
   Play("idle_tired", true);
   GameManager::IsAction = true;
   if (Tutorial* t = Tutorial::Instance)
-    if (BedRoom* bed = Bed()) t->ShowHand(bed->Position());
+    if (BedRoom* bed = Manager() ? Manager()->BedRoom() : nullptr) t->ShowHand(bed->Position());
 }
 
 }  // namespace Home

@@ -11,11 +11,10 @@
 #include "platform/tween/tween_handle.h"
 
 class ButtonScaleAnimation;
-
-namespace Home {
-
 class FxBumble;
 class FxBumbleFly;
+
+namespace Home {
 
 class BathRoom : public engine::Component {
  public:

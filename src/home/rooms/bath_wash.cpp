@@ -63,7 +63,7 @@ void BathRoom::FindSoap() {
   if (!PhysicGraphic::FindCast(_position.xy(), std::uint32_t(characterMask))) return;
   GameManager* gm = cat_links::Game();
   if (Character* cat = room_links::Cat()) {
-    Dirty mark = cat->GetDirtyId(_position.xy());
+    DirtMark mark = cat->GetDirtyId(_position.xy());
     if (mark.id > 0 && std::find(_ids.begin(), _ids.end(), mark.id) == _ids.end()) {
       _ids.push_back(mark.id);
       if (FxBumble* foam = GetFollow()) Dress(*foam, mark.point, 1);

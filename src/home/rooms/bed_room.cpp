@@ -49,7 +49,7 @@ void BedRoom::ButtonLight() {
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's night may start, and only once.
     if (Step() != GameManager::Tutorial::Sleep || GameManager::IsSleeping) return;
-    if (Info* info = Manager() ? Manager()->Info() : nullptr; info && info->IsHide) {
+    if (Info* info = HomeManager::Instance ? HomeManager::Instance->Info() : nullptr; info && info->IsHide) {
       info->Play();
       if (gm) gm->PlayHomeEvent();
       if (Tutorial* t = Tutorial::Instance) t->HideHand();

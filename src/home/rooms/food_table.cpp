@@ -1,7 +1,10 @@
 #include "home/rooms/food_table.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "framework/widgets/page_swiper.h"
+#include "framework/widgets/paged_grid.h"
 #include "home/home_manager.h"
 #include "home/rooms/food_icon.h"
 #include "home/rooms/item_food.h"
@@ -24,14 +27,14 @@ void FoodTable::Fields(engine::FieldVisitor& v) {
   v.Field("tableKitchen", tableKitchen);
   v.Field("tableBathroom", tableBathroom);
   v.Field("pageSwiper", pageSwiper);
+  v.Field("grid", grid);
   v.Field("shopButton", shopButton);
-  v.Field("itemFoodList", itemFoodList);
-  v.Field("packList", packList);
   v.Field("food", food);
   v.Field("medical", medical);
 }
 
 void FoodTable::Awake() {
+  if (!grid) engine::Log::Warning("FoodTable: no grid; the table shows no slot");
   PageSwiper* pager = pageSwiper.Get();
   if (!pager) return;
   // The pager's arrows flip a page as a swipe does.
@@ -47,7 +50,10 @@ void FoodTable::ShowItem() {
   room_links::SetChangeRoomUI(false);
 }
 
-int FoodTable::PagesFor(int kinds) { return kinds <= 0 ? 1 : (kinds + kPerPage - 1) / kPerPage; }
+int FoodTable::PagesFor(int kinds) const {
+  const PagedGrid* g = grid.Get();
+  return g ? std::max(1, g->PagesFor(kinds)) : 0;
+}
 
 void FoodTable::InitItemFood() {
   RoomType room = CurrentRoom();
@@ -61,18 +67,19 @@ void FoodTable::InitItemFood() {
     else if (auto size = SpriteSize(image->sprite)) image->transform().SetSizeDelta(*size);
   }
   if (gm && (kitchen || bathroom)) pages = PagesFor(kitchen ? gm->TotalExistFood() : gm->TotalExistMedicine());
-  for (std::size_t i = 0; i < packList.size(); ++i)
-    if (engine::Object* page = packList[i].Get()) page->SetActive(int(i) < pages);
+  if (PagedGrid* g = grid.Get()) {
+    // Whole pages: the slots after the last kind show "+".
+    g->Build(pages * g->slotsPerPage);
+    itemFoodList = g->SlotsOf<ItemFood>();
+    packList = g->Pages();
+  }
   for (auto& slot : itemFoodList)
     if (ItemFood* s = slot.Get()) s->Init();
   std::size_t index = 0;
   if (gm && (kitchen || bathroom)) {
     for (const Food& f : gm->Foods()) {
       if (f.medicine != bathroom || f.Current <= 0) continue;
-      if (index >= itemFoodList.size()) {
-        engine::Log::Warning("FoodTable: more kinds in stock than slots; " + std::string(FoodTypeName(f.Type)) + " and after are not shown");
-        break;
-      }
+      if (index >= itemFoodList.size()) break;
       if (ItemFood* s = itemFoodList[index].Get()) s->Init(f.Type, FoodIcon(f.Type), f.Current);
       ++index;
     }

@@ -1,12 +1,10 @@
 #include "home/tutorial/tutorial.h"
 
-#include <memory>
 #include <string>
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/game_utils.h"
-#include "framework/effects/collection_effect_manger.h"
 #include "framework/object_tweens.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
@@ -112,10 +110,8 @@ void Tutorial::OnDestroy() {
 }
 
 void Tutorial::WriteMoney() {
-  if (!GameState::HasCurrent()) return;
-  _shownCoins = GameUtils::Coin();
-  if (engine::Text* t = coinText.Get()) t->text = std::to_string(_shownCoins);
-  if (engine::Text* t = gemText.Get()) t->text = std::to_string(GameUtils::Gem());
+  _coins.Show(-1);
+  _gems.Show(-1);
 }
 
 void Tutorial::Show() {
@@ -250,31 +246,8 @@ void Tutorial::ShowMoney() { SlideTop(true); }
 
 void Tutorial::CollectCoin(int value) {
   int balance = GameState::HasCurrent() ? GameUtils::Coin() : value;
-  auto shown = std::make_shared<int>(balance - value);
-  int step = value / kCoinIcons;
-  _shownCoins = *shown;
-  if (engine::Text* t = coinText.Get()) t->text = std::to_string(*shown);
-  engine::Ref<Tutorial> self(*this);
-  Callback<> land = engine::WhileAlive(self, [shown, step](Tutorial& t) {
-    *shown += step;
-    t._shownCoins = *shown;
-    if (engine::Text* text = t.coinText.Get()) text->text = std::to_string(*shown);
-  });
-  Callback<> end = engine::WhileAlive(self, [shown, balance](Tutorial& t) {
-    // The count ends on the balance even when the reward does not split into five.
-    *shown = balance;
-    t._shownCoins = balance;
-    if (engine::Text* text = t.coinText.Get()) text->text = std::to_string(balance);
-    t.SlideTop(false);
-  });
-  CollectionEffectManger* effects = CollectionEffectManger::Instance;
-  engine::Object* target = coinTarget.Get();
-  if (!effects || !target) {
-    for (int i = 0; i < kCoinIcons; ++i) land();
-    end();
-    return;
-  }
-  effects->PlayEffectGold({0, 0}, target->transform().Position().xy(), std::move(land), std::move(end), kCoinIcons, 0.1f);
+  Callback<> end = engine::WhileAlive(engine::Ref<Tutorial>(*this), [](Tutorial& t) { t.SlideTop(false); });
+  _coins.CountUp(balance, value, {0, 0}, coinTarget.Get(), kCoinIcons, CoinCounter::EffectFlight(), std::move(end));
 }
 
 void Tutorial::ButtonKitchen() {

@@ -14,6 +14,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/tween_handle.h"
+#include "shared/coin_counter.h"
 
 namespace engine {
 class Canvas;
@@ -82,7 +83,7 @@ class Tutorial : public SingletonLate<Tutorial>, public IAssetObject {
   bool IsBgShown() const;
   // The highlighted button now shown: "kitchen", "bath", "bed", "living" or "".
   std::string ShownButton() const;
-  int ShownCoins() const { return _shownCoins; }
+  int ShownCoins() const { return _coins.Shown(); }
   bool IsMoneyShown() const;
 
  private:
@@ -99,7 +100,8 @@ class Tutorial : public SingletonLate<Tutorial>, public IAssetObject {
   Callback<> _onDestroy;
   bool _isFading = false;
   engine::Vec2 _topShown;
-  int _shownCoins = 0;
+  CoinCounter _coins{coinText, LockedType::Coin};
+  CoinCounter _gems{gemText, LockedType::Gem};
   std::vector<Event<>::Subscription> _clicks;
 };
 

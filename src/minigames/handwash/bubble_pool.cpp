@@ -4,7 +4,7 @@
 
 #include "platform/scene/object.h"
 
-namespace Home {
+namespace Handwash {
 
 FxBumble* TakeBubble(BubbleList& pool, int limit, const std::function<FxBumble*()>& make) {
   std::erase_if(pool, [](const engine::Ref<FxBumble>& b) { return !b; });
@@ -37,4 +37,4 @@ int ShownBubbles(const BubbleList& pool) {
   }));
 }
 
-}  // namespace Home
+}  // namespace Handwash

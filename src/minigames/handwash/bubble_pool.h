@@ -7,7 +7,7 @@
 #include "platform/scene/ref.h"
 #include "shared/fx_bumble.h"
 
-namespace Home {
+namespace Handwash {
 
 using BubbleList = std::vector<engine::Ref<FxBumble>>;
 
@@ -17,4 +17,4 @@ FxBumble* TakeBubble(BubbleList& pool, int limit, const std::function<FxBumble*(
 // Bubbles of the list now shown.
 int ShownBubbles(const BubbleList& pool);
 
-}  // namespace Home
+}  // namespace Handwash

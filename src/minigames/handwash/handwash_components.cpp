@@ -6,7 +6,7 @@
 #include "platform/scene/component_registry.h"
 
 void RegisterHandwashComponents(engine::ComponentRegistry& registry) {
-  registry.Register<Home::WashHand>("WashHand");
-  registry.Register<Home::WashHandTouch>("WashHandTouch");
-  registry.Register<Home::RunningWater>("RunningWater");
+  registry.Register<Handwash::WashHand>("WashHand");
+  registry.Register<Handwash::WashHandTouch>("WashHandTouch");
+  registry.Register<Handwash::RunningWater>("RunningWater");
 }

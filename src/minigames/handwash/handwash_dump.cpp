@@ -5,7 +5,7 @@
 #include "minigames/handwash/wash_hand.h"
 #include "platform/engine/engine.h"
 
-namespace Home {
+namespace Handwash {
 
 engine::Json DumpWashHand() {
   if (!engine::Engine::HasCurrent()) return nullptr;
@@ -17,4 +17,4 @@ engine::Json DumpWashHand() {
   return nullptr;
 }
 
-}  // namespace Home
+}  // namespace Handwash

@@ -3,8 +3,8 @@
 // scene has none.
 #include "platform/base/json.h"
 
-namespace Home {
+namespace Handwash {
 
 engine::Json DumpWashHand();
 
-}  // namespace Home
+}  // namespace Handwash

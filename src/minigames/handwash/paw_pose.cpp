@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Home::paw_pose {
+namespace Handwash::paw_pose {
 
 float Angle(engine::Vec2 paw, engine::Vec2 finger, bool isLeft) {
   engine::Vec2 d = finger - paw;
@@ -19,4 +19,4 @@ float Height(float fingerY, float deltaY, float minY, float maxY) {
   return std::clamp(fingerY - deltaY, minY, maxY);
 }
 
-}  // namespace Home::paw_pose
+}  // namespace Handwash::paw_pose

@@ -3,7 +3,7 @@
 // its side allows, and follows the finger's height within the range the sink leaves it.
 #include "platform/base/math.h"
 
-namespace Home::paw_pose {
+namespace Handwash::paw_pose {
 
 struct Tilt {
   float min;
@@ -19,4 +19,4 @@ float Angle(engine::Vec2 paw, engine::Vec2 finger, bool isLeft);
 // The paw's height under a finger that took it `deltaY` above its own point.
 float Height(float fingerY, float deltaY, float minY, float maxY);
 
-}  // namespace Home::paw_pose
+}  // namespace Handwash::paw_pose

@@ -5,7 +5,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
-namespace Home {
+namespace Handwash {
 
 void RunningWater::Update() {
   if (length <= 0) return;
@@ -20,4 +20,4 @@ void RunningWater::Update() {
   }
 }
 
-}  // namespace Home
+}  // namespace Handwash

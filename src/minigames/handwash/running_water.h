@@ -4,7 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 
-namespace Home {
+namespace Handwash {
 
 class RunningWater : public engine::Component {
  public:
@@ -18,4 +18,4 @@ class RunningWater : public engine::Component {
   void Update() override;
 };
 
-}  // namespace Home
+}  // namespace Handwash

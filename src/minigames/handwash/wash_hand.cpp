@@ -4,11 +4,9 @@
 
 #include "core/currency.h"
 #include "core/game_manager.h"
-#include "core/game_state.h"
 #include "core/my_pref.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
-#include "framework/effects/collection_effect_manger.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "platform/base/random.h"
 #include "platform/engine/engine.h"
@@ -19,7 +17,7 @@
 #include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -90,7 +88,7 @@ void WashHand::Show() {
     SetDirt(true, 1);
     SetDirt(false, 1);
   }
-  ShowCoins(-1);
+  _coins.Show(-1);
   if (_recorded) return;
   _recorded = true;
   RecordRest();
@@ -236,20 +234,7 @@ void WashHand::CheckReward() {
 void WashHand::PayCoin() {
   // Saved before the coin flies: leaving the game mid-flight keeps it.
   Currency::Add(LockedType::Coin, 1);
-  int balance = Currency::Balance(LockedType::Coin);
-  ShowCoins(balance - 1);
-  engine::Ref<WashHand> self(this);
-  Callback<> landed = engine::WhileAlive(self, [balance](WashHand& w) { w.ShowCoins(balance); });
-  CollectionEffectManger* effects = CollectionEffectManger::Instance;
-  engine::Object* target = coinTarget.Get();
-  if (!effects || !target) return landed();
-  effects->PlayEffectGold({0, 0}, target->transform().Position().xy(), {}, std::move(landed), 1, kCoinGrow);
-}
-
-void WashHand::ShowCoins(int coins) {
-  engine::Text* text = coinText.Get();
-  if (!text || (coins < 0 && !GameState::HasCurrent())) return;
-  text->text = std::to_string(coins < 0 ? Currency::Balance(LockedType::Coin) : coins);
+  _coins.CountUp(Currency::Balance(LockedType::Coin), 1, {0, 0}, coinTarget.Get(), 1, CoinCounter::EffectFlight());
 }
 
 // ---- Helpers.
@@ -285,4 +270,4 @@ engine::Json WashHand::DumpWashHand() const {
           {"duckSwimming", DuckSwimming()}};
 }
 
-}  // namespace Home
+}  // namespace Handwash

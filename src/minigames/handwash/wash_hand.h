@@ -17,6 +17,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/tween_handle.h"
+#include "shared/coin_counter.h"
 
 class ButtonScaleAnimation;
 
@@ -26,7 +27,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-namespace Home {
+namespace Handwash {
 
 class WashHand : public engine::Component {
  public:
@@ -39,7 +40,6 @@ class WashHand : public engine::Component {
   static constexpr float kDrainedScale = 0.2f;
   static constexpr float kDirtFadeSeconds = 0.5f;
   static constexpr float kSparkleSeconds = 2.0f;
-  static constexpr float kCoinGrow = 0.1f;
   static constexpr float kTapOnDegrees = -45.0f;  // the handle turned an eighth while the water runs
   static constexpr float kTapTurnSeconds = 0.25f;
 
@@ -133,7 +133,6 @@ class WashHand : public engine::Component {
   void WashPaw(bool isLeft);
   void CheckReward();
   void PayCoin();
-  void ShowCoins(int coins);
   void WaterOn();
   void WaterOff();
   void KillWaterTweens();
@@ -146,6 +145,7 @@ class WashHand : public engine::Component {
   engine::Object* Paw(bool isLeft) const;
 
   Rest _rest;
+  CoinCounter _coins{coinText, LockedType::Coin};
   bool _recorded = false;
   bool _wasPressed = false;
   bool _sinkSounding = false;
@@ -162,4 +162,4 @@ class WashHand : public engine::Component {
   Event<>::Subscription _backClick;
 };
 
-}  // namespace Home
+}  // namespace Handwash

@@ -4,7 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -45,4 +45,4 @@ void WashHandTouch::OnPointerUp(const engine::PointerEventData& e) {
   if (WashHand* view = View()) view->OnDuckUp(World(e));
 }
 
-}  // namespace Home
+}  // namespace Handwash

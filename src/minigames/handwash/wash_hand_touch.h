@@ -6,7 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/input/pointer_event.h"
 
-namespace Home {
+namespace Handwash {
 
 class WashHand;
 
@@ -29,4 +29,4 @@ class WashHandTouch : public engine::Component,
   WashHand* View() const;
 };
 
-}  // namespace Home
+}  // namespace Handwash

@@ -14,7 +14,7 @@
 #include "platform/tween/tween_manager.h"
 #include "shared/image_fade.h"
 
-namespace Home {
+namespace Handwash {
 
 namespace {
 
@@ -207,4 +207,4 @@ void WashHand::PawsToRest() {
   rightAngle = _rest.rightAngle;
 }
 
-}  // namespace Home
+}  // namespace Handwash

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_builder.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/base/log.h"
@@ -18,13 +19,65 @@ void ReadIf(const Json& j, const char* key, T& out, const std::string& where) {
   if (auto v = FromJson<T>(j[key], where + "." + key)) out = *v;
 }
 
-// A template used inside a scene: the template's entry, with the scene entry's own keys on top.
+// A template builds on templates at most this deep; deeper is taken for a loop.
+constexpr int kTemplateDepth = 8;
+
+std::string StringKey(const Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+}
+
+Json MergeTemplate(const Json& base, const Json& overrides);
+
+// An entry's components on a template's: each goes onto the template's component of its type
+// (or of the type it names in "replaces", whose place it takes), key by key; the others follow.
+Json MergeComponents(const Json& base, const Json& overrides) {
+  if (!base.is_array() || !overrides.is_array()) return overrides;
+  Json merged = base;
+  for (const Json& c : overrides) {
+    std::string onto = c.is_object() && c.contains("replaces") ? StringKey(c, "replaces") : StringKey(c, "type");
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const Json& m) { return !onto.empty() && StringKey(m, "type") == onto; });
+    Json entry = c;
+    if (entry.is_object()) entry.erase("replaces");
+    if (same == merged.end()) {
+      merged.push_back(entry);
+      continue;
+    }
+    for (auto& [k, v] : entry.items()) (*same)[k] = v;
+  }
+  return merged;
+}
+
+// An entry's children on a template's: a child of the same name builds on that child, the
+// others follow.
+Json MergeChildren(const Json& base, const Json& overrides) {
+  if (!base.is_array() || !overrides.is_array()) return overrides;
+  Json merged = base;
+  for (const Json& c : overrides) {
+    std::string name = StringKey(c, "name");
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const Json& m) { return !name.empty() && StringKey(m, "name") == name; });
+    if (same == merged.end()) merged.push_back(c);
+    else *same = c.contains("prefab") ? c : MergeTemplate(*same, c);
+  }
+  return merged;
+}
+
+// A template used inside a scene or another template: the template's entry, with the entry's
+// own keys on top.
 Json MergeTemplate(const Json& base, const Json& overrides) {
   Json merged = base;
+  merged.erase("prefab");
   for (auto& [key, value] : overrides.items()) {
     if (key == "prefab") continue;
     if (key == "rect" && merged.contains("rect") && merged["rect"].is_object() && value.is_object()) {
       for (auto& [k, v] : value.items()) merged["rect"][k] = v;
+      continue;
+    }
+    if (key == "components" && merged.contains(key)) {
+      merged[key] = MergeComponents(merged[key], value);
+      continue;
+    }
+    if (key == "children" && merged.contains(key)) {
+      merged[key] = MergeChildren(merged[key], value);
       continue;
     }
     merged[key] = value;
@@ -32,13 +85,39 @@ Json MergeTemplate(const Json& base, const Json& overrides) {
   return merged;
 }
 
-}  // namespace
-
-Json LoadTemplate(const std::string& assetDir, std::string_view name) {
+Json LoadTemplateChain(const std::string& assetDir, std::string_view name, int depth) {
   auto j = LoadJsonFile(assetDir + "/prefabs/" + std::string(name) + ".json");
   if (!j || !j->is_object()) return Json();
-  return *j;
+  if (!j->contains("prefab")) return *j;
+  std::string baseName = StringKey(*j, "prefab");
+  if (baseName.empty() || depth >= kTemplateDepth) {
+    Log::Warning("Template " + std::string(name) + " builds on no usable template (a bad name or a loop)");
+    return Json();
+  }
+  Json base = LoadTemplateChain(assetDir, baseName, depth + 1);
+  if (base.is_null()) {
+    Log::Warning("Template " + std::string(name) + " builds on the missing template " + baseName);
+    return Json();
+  }
+  Json merged = MergeTemplate(base, *j);
+  // Paths in the templates below may start with their own root names; they stay inside.
+  Json bases = base.contains("$bases") && base["$bases"].is_array() ? base["$bases"] : Json::array();
+  bases.push_back(StringKey(base, "name"));
+  merged["$bases"] = bases;
+  return merged;
 }
+
+std::vector<std::string> BasesOf(const Json& entry) {
+  std::vector<std::string> names;
+  if (!entry.contains("$bases") || !entry["$bases"].is_array()) return names;
+  for (const Json& n : entry["$bases"])
+    if (n.is_string()) names.push_back(n.get<std::string>());
+  return names;
+}
+
+}  // namespace
+
+Json LoadTemplate(const std::string& assetDir, std::string_view name) { return LoadTemplateChain(assetDir, name, 0); }
 
 SceneBuilder::SceneBuilder(World& world, std::string what) : world_(world), what_(std::move(what)) {}
 
@@ -77,7 +156,7 @@ Object* SceneBuilder::BuildObject(const Json& entry, Object& parent, TemplateCon
   Object& obj = world_.CreateObject(name, &parent);
   obj.sourceData_ = std::make_shared<const Json>(entry);
   if (entry.contains("tag") && entry["tag"].is_string()) obj.tag = entry["tag"].get<std::string>();
-  if (startsTemplate) context = {&obj, templateName};
+  if (startsTemplate) context = {&obj, templateName, BasesOf(entry)};
   ApplyTransform(entry, obj);
   if (entry.contains("active") && entry["active"].is_boolean()) obj.activeSelf_ = entry["active"].get<bool>();
   AddComponents(entry, obj, context);
@@ -166,7 +245,7 @@ Object* SceneBuilder::Resolve(std::string_view path, Object& from, const Templat
   if (path.starts_with("./")) return from.Find(path.substr(2));
   if (context.root) {
     std::string_view head = path.substr(0, path.find('/'));
-    if (head == context.name) {
+    if (head == context.name || std::find(context.bases.begin(), context.bases.end(), head) != context.bases.end()) {
       std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
       return context.root->Find(rest);
     }

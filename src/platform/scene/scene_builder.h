@@ -28,10 +28,12 @@ class SceneBuilder {
   void Finish(Object& scope);
 
  private:
-  // The template an object was built from: its root and the root's name in the template file.
+  // The template an object was built from: its root and the root's name in the template file,
+  // and the root names of the templates that one builds on.
   struct TemplateContext {
     Object* root = nullptr;
     std::string name;
+    std::vector<std::string> bases;
   };
   Object* BuildObject(const Json& entry, Object& parent, TemplateContext context, bool startsTemplate,
                       const std::string& templateName);
@@ -46,7 +48,8 @@ class SceneBuilder {
   std::vector<std::function<void()>> deferred_;
 };
 
-// Reads a template file from assets/prefabs/NAME.json; null json when it is missing or bad.
+// Reads a template file from assets/prefabs/NAME.json, built on the template it names in
+// "prefab" if any; null json when it (or what it builds on) is missing or bad.
 Json LoadTemplate(const std::string& assetDir, std::string_view name);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
@@ -124,8 +126,17 @@ Object* World::Find(std::string_view path) const {
   return persistentRoot_->Find(path);
 }
 
+std::string World::SceneFile(std::string_view name) const { return assetDir_ + "/scenes/" + std::string(name) + ".json"; }
+
+bool World::HasScene(std::string_view name) const {
+  // A name is never a path: nothing outside the scene folder answers.
+  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.front() == '.') return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(SceneFile(name), ec);
+}
+
 bool World::LoadScene(std::string_view name) {
-  std::string file = assetDir_ + "/scenes/" + std::string(name) + ".json";
+  std::string file = SceneFile(name);
   auto data = LoadJsonFile(file);
   if (!data || !data->is_object() || !data->contains("objects") || !(*data)["objects"].is_array()) {
     Log::Warning("Cannot load scene " + std::string(name) + ": " + file + " is missing or has no \"objects\" list");

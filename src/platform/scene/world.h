@@ -50,6 +50,8 @@ class World {
   // A missing or malformed scene file logs a warning and keeps the current scene.
   bool LoadScene(std::string_view name);
   const std::string& ActiveSceneName() const { return sceneName_; }
+  // Whether assets/scenes/NAME.json is there to load (not whether it is well formed).
+  bool HasScene(std::string_view name) const;
 
   // Builds objects from template data (the same format as a scene's objects) under `parent`.
   Object* Instantiate(const Json& data, Object* parent = nullptr);
@@ -107,6 +109,7 @@ class World {
 
  private:
   friend class SceneBuilder;
+  std::string SceneFile(std::string_view name) const;
   void Awaken(Object& object);
   void RunAwake(Component& c);
   void RebuildFrameLists();

@@ -10,25 +10,25 @@ namespace {
 
 class BubblePoolTest : public ::testing::Test {
  protected:
-  Home::FxBumble* Make() {
+  FxBumble* Make() {
     ++made;
     engine::Object& o = eng.world().CreateObject("Bubble" + std::to_string(made));
     o.AddComponent<engine::Image>();
-    return &o.AddComponent<Home::FxBumble>();
+    return &o.AddComponent<FxBumble>();
   }
-  Home::FxBumble* Take(int limit = 3) {
-    return Home::TakeBubble(pool, limit, [this] { return Make(); });
+  FxBumble* Take(int limit = 3) {
+    return Handwash::TakeBubble(pool, limit, [this] { return Make(); });
   }
 
   engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{}};
-  Home::BubbleList pool;
+  Handwash::BubbleList pool;
   int made = 0;
 };
 
 TEST_F(BubblePoolTest, GrowsToItsLimitThenTakesTheOldestAgain) {
-  Home::FxBumble* a = Take();
-  Home::FxBumble* b = Take();
-  Home::FxBumble* c = Take();
+  FxBumble* a = Take();
+  FxBumble* b = Take();
+  FxBumble* c = Take();
   EXPECT_EQ(made, 3);
   EXPECT_EQ(Take(), a);
   EXPECT_EQ(made, 3);
@@ -41,9 +41,9 @@ TEST_F(BubblePoolTest, GrowsToItsLimitThenTakesTheOldestAgain) {
 
 TEST_F(BubblePoolTest, AHiddenBubbleIsShownAgainBeforeAnyIsMadeOrTaken) {
   Take();
-  Home::FxBumble* b = Take();
+  FxBumble* b = Take();
   b->Hide();
-  EXPECT_EQ(Home::ShownBubbles(pool), 1);
+  EXPECT_EQ(Handwash::ShownBubbles(pool), 1);
   EXPECT_EQ(Take(), b);
   EXPECT_TRUE(b->gameObject().activeSelf());
   EXPECT_EQ(made, 2);
@@ -51,20 +51,20 @@ TEST_F(BubblePoolTest, AHiddenBubbleIsShownAgainBeforeAnyIsMadeOrTaken) {
 }
 
 TEST_F(BubblePoolTest, ABubbleWhoseObjectIsGoneIsDroppedAndReplaced) {
-  Home::FxBumble* a = Take();
+  FxBumble* a = Take();
   Take();
   Take();
   eng.world().Destroy(a->gameObject());
   eng.Step(0.016f);
-  Home::FxBumble* d = Take();
+  FxBumble* d = Take();
   EXPECT_EQ(made, 4);
   EXPECT_EQ(pool.size(), 3u);
   EXPECT_EQ(pool.back().Get(), d);
 }
 
 TEST_F(BubblePoolTest, NothingToMakeAndNothingToTakeGivesNone) {
-  EXPECT_EQ(Home::TakeBubble(pool, 3, [] { return nullptr; }), nullptr);
-  EXPECT_EQ(Home::TakeBubble(pool, 0, {}), nullptr);
+  EXPECT_EQ(Handwash::TakeBubble(pool, 3, [] { return nullptr; }), nullptr);
+  EXPECT_EQ(Handwash::TakeBubble(pool, 0, {}), nullptr);
   EXPECT_TRUE(pool.empty());
 }
 

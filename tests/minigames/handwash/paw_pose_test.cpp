@@ -5,8 +5,8 @@
 
 namespace {
 
-using Home::paw_pose::Angle;
-using Home::paw_pose::Height;
+using Handwash::paw_pose::Angle;
+using Handwash::paw_pose::Height;
 
 TEST(PawPose, TurnsItsLengthTowardsTheFingerWithinItsSide) {
   struct Case {

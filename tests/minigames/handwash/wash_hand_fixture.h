@@ -11,10 +11,10 @@
 #include "platform/scene/ui/text.h"
 
 struct WashScene : GameScene {
-  Home::WashHand* view = nullptr;
+  Handwash::WashHand* view = nullptr;
 
   WashScene() : GameScene("WashHand", RegisterHandwashComponents) {
-    if (engine::Object* o = Find("Canvas/WashHand")) view = o->GetComponent<Home::WashHand>();
+    if (engine::Object* o = Find("Canvas/WashHand")) view = o->GetComponent<Handwash::WashHand>();
   }
 
   engine::Object& Paw(bool left) { return *(left ? view->leftHand : view->rightHand).Get(); }

@@ -22,8 +22,8 @@ TEST(WashHandScene, OpensWithBothPawsDirtyTheTapOffAndTheBasinEmpty) {
   // Both paws start out of reach of the water.
   s.view->ButtonWash();
   s.Step();
-  EXPECT_GT(s.view->leftDistance, Home::WashHand::kWashDistance);
-  EXPECT_GT(s.view->rightDistance, Home::WashHand::kWashDistance);
+  EXPECT_GT(s.view->leftDistance, Handwash::WashHand::kWashDistance);
+  EXPECT_GT(s.view->rightDistance, Handwash::WashHand::kWashDistance);
 }
 
 TEST(WashHandScene, RubbingInOnePlaceLeavesOneBubbleAndAWholeUnitMakesTheNext) {
@@ -35,7 +35,7 @@ TEST(WashHandScene, RubbingInOnePlaceLeavesOneBubbleAndAWholeUnitMakesTheNext) {
     WashScene s;
     engine::Vec2 p = s.OnPaw(true);
     s.Rub({p, {p.x, p.y + 0.01f}, {p.x, p.y + c.step}});
-    EXPECT_EQ(Home::ShownBubbles(s.view->poolLeft), c.bubbles) << "a move of " << c.step;
+    EXPECT_EQ(Handwash::ShownBubbles(s.view->poolLeft), c.bubbles) << "a move of " << c.step;
     EXPECT_TRUE(s.view->isSoapLeft);
     EXPECT_FALSE(s.view->isSoapRight);
     EXPECT_EQ(s.view->poolRight.size(), 0u);
@@ -89,7 +89,7 @@ TEST(WashHandScene, AnUnsoapedPawUnderRunningWaterStaysDirty) {
   s.view->ButtonWash();
   s.Lower(true);
   s.Run(1);
-  EXPECT_LE(s.view->leftDistance, Home::WashHand::kWashDistance);
+  EXPECT_LE(s.view->leftDistance, Handwash::WashHand::kWashDistance);
   EXPECT_FALSE(s.view->leftHandWashed);
   EXPECT_FLOAT_EQ(s.Dirt(true), 1);
   EXPECT_FALSE(s.view->leftStarFx->activeSelf());
@@ -109,7 +109,7 @@ TEST(WashHandScene, ASoapedPawUnderTheWaterComesOutCleanAndSparkles) {
   EXPECT_FLOAT_EQ(s.Dirt(true), 0);
   EXPECT_FLOAT_EQ(s.Dirt(false), 1);
   s.Run(2);
-  EXPECT_EQ(Home::ShownBubbles(s.view->poolLeft), 0);
+  EXPECT_EQ(Handwash::ShownBubbles(s.view->poolLeft), 0);
   // Still held there and still soaped: the sparkle keeps coming back.
   EXPECT_TRUE(s.view->leftStarFx->activeSelf());
   s.Raise(true);
@@ -265,7 +265,7 @@ TEST(WashHandScene, TurningTheTapOffCallsTheDuckBackAndItSwimsAgainOnlyAfterTheR
   EXPECT_NEAR(s.Duck().transform().LocalPosition().x, rest.x, 1e-3);
   EXPECT_NEAR(s.Duck().transform().LocalPosition().y, rest.y, 1e-3);
   s.Run(2.1f);
-  EXPECT_NEAR(s.view->water->transform().LocalScale().x, Home::WashHand::kDrainedScale, 1e-3);
+  EXPECT_NEAR(s.view->water->transform().LocalScale().x, Handwash::WashHand::kDrainedScale, 1e-3);
   EXPECT_NEAR(s.view->water->color.a, 0, 1e-3);
   s.view->ButtonWash();
   s.Run(1.5f);
@@ -310,7 +310,7 @@ TEST(WashHandScene, BackPutsEverythingAtRestAndHidesTheWaterAndBubbles) {
   EXPECT_FALSE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
   EXPECT_FLOAT_EQ(s.view->water->transform().LocalScale().x, 0);
   EXPECT_FLOAT_EQ(s.view->water->color.a, 0);
-  EXPECT_EQ(Home::ShownBubbles(s.view->poolLeft), 0) << "hidden at once, not faded";
+  EXPECT_EQ(Handwash::ShownBubbles(s.view->poolLeft), 0) << "hidden at once, not faded";
   s.Run(2.5f);
   EXPECT_FLOAT_EQ(s.view->water->transform().LocalScale().x, 0) << "no water tween is left running";
 }
@@ -323,7 +323,7 @@ TEST(WashHandScene, TheBackButtonAndTheTapAnswerTheirClicks) {
   EXPECT_TRUE(s.view->useWash);
   EXPECT_TRUE(s.Find("Canvas/WashHand/WaterFall")->activeSelf());
   s.Run(0.3f);
-  EXPECT_NEAR(s.Find("Canvas/WashHand/Tap")->transform().LocalRotation(), Home::WashHand::kTapOnDegrees, 1e-3)
+  EXPECT_NEAR(s.Find("Canvas/WashHand/Tap")->transform().LocalRotation(), Handwash::WashHand::kTapOnDegrees, 1e-3)
       << "the handle shows the water is on";
   engine::Vec2 back = s.WorldOf(*s.Find("Canvas/WashHand/ButtonBack"));
   s.Press(back);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/engine/engine.h"
+#include "platform/scene/physics/collider2d.h"
+#include "platform/scene/scene_builder.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
@@ -22,6 +24,14 @@ struct Probe : Component {
     v.Field("self", self);
   }
   void Awake() override { targetKnownAtAwake = target.IsValid(); }
+};
+
+struct LoudProbe : Probe {
+  float volume = 1;
+  void Fields(FieldVisitor& v) override {
+    Probe::Fields(v);
+    v.Field("volume", volume);
+  }
 };
 
 EngineSettings FixtureSettings() {
@@ -86,6 +96,42 @@ TEST(SceneFile, TemplatesResolveTheirOwnPathsAndTakeOverrides) {
   EXPECT_EQ(copy->GetComponent<Probe>()->target, copy->Find("Star"));
 }
 
+TEST(SceneFile, ATemplateBuiltOnAnotherMergesItsPartsIntoIt) {
+  Engine eng(FixtureSettings());
+  eng.registry().Register<Probe>("Probe");
+  eng.registry().Register<LoudProbe>("LoudProbe");
+  Object* gold = eng.world().Instantiate(Json{{"prefab", "GoldBadge"}, {"position", {3, 0}}});
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->name, "GoldBadge");
+  EXPECT_EQ(gold->transform().Position(), (Vec3{3, 0, 0})) << "the placing entry still has the last word";
+  ASSERT_EQ(gold->components().size(), 2u) << "the loud probe took the probe's place; the image joined";
+  auto* loud = dynamic_cast<LoudProbe*>(gold->components()[0].get());
+  ASSERT_NE(loud, nullptr);
+  EXPECT_FLOAT_EQ(loud->volume, 3);
+  Object* star = gold->Find("Star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(loud->target, star) << "the replaced entry's own keys stay, its path under the base's root name too";
+  EXPECT_EQ(loud->self, star);
+  EXPECT_EQ(star->transform().LocalPosition(), (Vec3{0, 1, 0})) << "a child of the same name builds on the base's";
+  EXPECT_NE(star->GetComponent<CircleCollider2D>(), nullptr);
+  Object* ring = gold->Find("Ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->GetComponent<Probe>()->target, star);
+  EXPECT_EQ(ring->GetComponent<Probe>()->self, ring);
+  EXPECT_FALSE(LogHas(eng, "Unknown field")) << "\"replaces\" is the merge's, not a field";
+
+  Object* copy = eng.world().Instantiate(*gold);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Probe>()->target, copy->Find("Star")) << "a copy resolves the base's names too";
+}
+
+TEST(SceneFile, ATemplateThatBuildsOnItselfIsMissingWithAWarning) {
+  Engine eng(FixtureSettings());
+  EXPECT_TRUE(LoadTemplate(eng.settings().assetDir, "LoopA").is_null());
+  EXPECT_TRUE(LogHas(eng, "LoopA builds on"));
+  EXPECT_EQ(eng.world().Instantiate(Json{{"prefab", "LoopB"}}), nullptr);
+}
+
 TEST(SceneFile, BadEntriesWarnAndTheRestLoads) {
   Engine eng(FixtureSettings());
   eng.registry().Register<Probe>("Probe");
@@ -107,4 +153,21 @@ TEST(SceneFile, LoadingAnotherSceneReplacesTheFirst) {
   eng.Step(1.0f / 60);
   EXPECT_EQ(eng.world().TopLevel().size(), 4u) << "the keeper and one copy of the scene's three";
   EXPECT_NE(eng.world().Find("Keeper"), nullptr);
+}
+
+TEST(SceneFile, TheWorldAnswersWhetherAScenesFileIsThere) {
+  Engine eng(FixtureSettings());
+  const struct {
+    const char* name;
+    bool has;
+  } cases[] = {
+      {"Sample", true},
+      {"Missing", false},
+      {"Badge", false},              // a template, not a scene
+      {"../prefabs/Badge", false},   // a name never reaches outside the scene folder
+      {"..", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(eng.world().HasScene(c.name), c.has) << '"' << c.name << '"';
+  EXPECT_TRUE(eng.world().LoadScene("Sample"));
 }

@@ -1,13 +1,18 @@
-#include "home/character/bone_follower.h"
+#include "shared/cat/bone_follower.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
-
-namespace Home {
 
 void BoneFollower::Fields(engine::FieldVisitor& v) {
   v.Field("skeleton", skeleton);
   v.Field("bone", bone);
+}
+
+void BoneFollower::Awake() {
+  if (skeleton) return;
+  engine::Object* above = gameObject().parent();
+  if (engine::SkeletonGraphic* found = above ? above->GetComponentInParent<engine::SkeletonGraphic>() : nullptr) skeleton = *found;
 }
 
 void BoneFollower::LateUpdate() { Follow(); }
@@ -31,5 +36,3 @@ bool BoneFollower::Follow() {
   if (now.x != p.x || now.y != p.y) transform().SetPosition({p.x, p.y, now.z});
   return true;
 }
-
-}  // namespace Home

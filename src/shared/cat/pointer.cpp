@@ -1,18 +1,14 @@
-#include "home/pointer.h"
+#include "shared/cat/pointer.h"
 
 #include "framework/effects/ui_sound.h"
-#include "home/character/character.h"
-#include "home/home_manager.h"
 #include "platform/engine/engine.h"
+#include "shared/cat/cat_body.h"
 
-namespace Home {
+void Pointer::Fields(engine::FieldVisitor& v) { v.Field("cat", cat); }
 
 void Pointer::OnPointerDown(const engine::PointerEventData& data) {
   _origin = engine::Engine::Current().camera().ScreenToWorldPoint(data.position);
-  HomeManager* home = HomeManager::Instance;
-  if (Home::Character* cat = home ? home->Character() : nullptr) cat->WalkingToTarget(_origin);
+  if (CatBody* body = cat.Get()) body->WalkingToTarget(_origin);
   // The tap is answered whether or not the cat can go.
   PlayUiSound(*this, SoundType::Touch);
 }
-
-}  // namespace Home

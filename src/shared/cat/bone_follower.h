@@ -12,14 +12,14 @@ class SkeletonGraphic;
 class Skeleton;
 }
 
-namespace Home {
-
 class BoneFollower : public engine::Component {
  public:
+  // Left unset, the nearest skeleton above the point: a template's points need no path to it.
   engine::Ref<engine::SkeletonGraphic> skeleton;
   std::string bone;
 
   void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
   void LateUpdate() override;
   // Moves the object onto the bone now; false when the skeleton or the bone is missing.
   bool Follow();
@@ -30,5 +30,3 @@ class BoneFollower : public engine::Component {
   const engine::Skeleton* _posedFor = nullptr;
   int _boneIndex = -1;
 };
-
-}  // namespace Home

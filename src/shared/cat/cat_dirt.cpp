@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/currency.h"
-#include "home/character/cat_links.h"
-#include "home/character/character.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
-#include "shared/money.h"
-
-namespace Home {
+#include "shared/cat/cat_body.h"
 
 namespace {
 
@@ -26,20 +21,20 @@ std::string Mark(int k) { return "cat_dirty/d" + std::to_string(k); }
 
 }  // namespace
 
-int Character::DirtMarkCount(float amount) {
+int CatBody::DirtMarkCount(float amount) {
   float a = 10 * std::clamp(amount, 0.0f, 1.0f);
   int b = int(std::floor(a + kTolerance));
   int n = 10 - b + (a - float(b) > 0.5f + kTolerance ? 1 : 0);
   return std::clamp(n, 0, kDirtMarks);
 }
 
-void Character::ResetDirty() {
+void CatBody::ResetDirty() {
   engine::Skeleton* skeleton = anim ? anim->skeleton() : nullptr;
   if (!skeleton) return;
   for (int k = 1; k <= kDirtMarks; ++k) skeleton->SetAttachment(Slot(k), "");
 }
 
-void Character::SetDirty(float amount) {
+void CatBody::SetDirty(float amount) {
   std::size_t n = std::size_t(DirtMarkCount(amount));
   if (_dirtyIds.size() < n) {
     std::vector<int> candidates;
@@ -59,8 +54,8 @@ void Character::SetDirty(float amount) {
   for (int k : _dirtyIds) skeleton->SetAttachment(Slot(k), Mark(k));
 }
 
-Home::Dirty Character::GetDirtyId(engine::Vec2 point) const {
-  Home::Dirty found;
+DirtMark CatBody::GetDirtyId(engine::Vec2 point) const {
+  DirtMark found;
   float best = kBoneReach;
   for (std::size_t i = 0; i < dirtyBones.size(); ++i) {
     engine::Object* bone = dirtyBones[i].Get();
@@ -74,13 +69,7 @@ Home::Dirty Character::GetDirtyId(engine::Vec2 point) const {
   return found;
 }
 
-void Character::RemoveDirty(const std::vector<int>& ids) {
-  if (!_dirtyIds.empty() && cat_links::Game()) {
-    // The coin is saved at once; the flight only shows it arriving.
-    engine::Vec2 origin = transform().Position().xy() + engine::Vec2{0, 1};
-    Money::PayOut(LockedType::Coin, 1, origin, 1);
-  }
+void CatBody::RemoveDirty(const std::vector<int>& ids) {
+  if (!_dirtyIds.empty()) MarksScrubbed();
   std::erase_if(_dirtyIds, [&](int k) { return std::find(ids.begin(), ids.end(), k) != ids.end(); });
 }
-
-}  // namespace Home

@@ -1,0 +1,3 @@
+#include "hospital/module.h"
+
+const SceneModule kHospitalModule{.scene = "Hospital"};

@@ -1,0 +1,3 @@
+#include "minigames/jumping/module.h"
+
+const SceneModule kJumpingModule{.scene = "GameJumping"};

@@ -1,0 +1,5 @@
+#pragma once
+#include "framework/scene_module.h"
+
+// The jumping game. For now its scene is a placeholder that leads back home.
+extern const SceneModule kJumpingModule;

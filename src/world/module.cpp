@@ -1,0 +1,3 @@
+#include "world/module.h"
+
+const SceneModule kWorldModule{.scene = "World"};

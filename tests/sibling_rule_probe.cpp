@@ -1,0 +1,1 @@
+// Left empty: the sibling-rule tests (tests/CMakeLists.txt) put one header in front of it.
