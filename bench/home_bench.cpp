@@ -8,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 
 namespace {
@@ -17,8 +18,16 @@ constexpr float kFrame = 1.0f / 60;
 struct HomeRun {
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
   engine::MemoryPrefStore store;
-  app::Game game{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
+  // As --scene Home runs: consent is never asked, so no ad starts over the home.
+  engine::UnansweredConsent consent;
+  app::Game game{engine::EngineSettings{}, Services()};
   int frame = 0;
+
+  engine::EngineServices Services() {
+    engine::EngineServices s{&clock, &store};
+    s.consent = &consent;
+    return s;
+  }
 
   HomeRun() {
     // Past the tutorial, so the home opens as a returning player sees it.

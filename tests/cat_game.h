@@ -1,52 +1,40 @@
 #pragma once
-// A game with a cat in a test: a fresh store at 08:00 on 1 March 2026, the game's state with
-// the tutorial skipped, the sounds, and frames of 1/60 s. The fixture built on it places the
-// cat (`Cat` is its body's or its brain's type). Needs are set to exact values and the pointer
-// is pressed at world points.
+// A game with a cat in a test: the run-wide objects of run_wide_game.h with the tutorial
+// skipped, and frames of 1/60 s. The fixture built on it places the cat (`Cat` is its body's or
+// its brain's type). Needs are set to exact values and the pointer is pressed at world points.
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "core/game_manager.h"
 #include "core/need_math.h"
-#include "framework/framework_components.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
-#include "platform/store/memory_pref_store.h"
+#include "run_wide_game.h"
 #include "shared/shared_components.h"
 #include "sounds_seen.h"
 
 template <class Cat>
-struct CatGame {
+struct CatGame : RunWideGame {
   static constexpr float kFrame = 1.0f / 60;
 
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
   GameManager* gm = nullptr;
   Cat* cat = nullptr;
 
-  // `registerScene` adds the scene's component types; `prefabs` are the run-wide objects made
-  // from their templates before the game's manager.
-  CatGame(unsigned seed, void (*registerScene)(engine::ComponentRegistry&), std::initializer_list<const char*> prefabs) {
+  // `registerScene` adds the scene's component types; `part` is what of the run-wide objects the
+  // scene has (the services need a test that links them).
+  CatGame(unsigned seed, void (*registerScene)(engine::ComponentRegistry&), RunWidePart part) {
     eng.random().Seed(seed);
-    RegisterFrameworkComponents(eng.registry());
     RegisterSharedComponents(eng.registry());
     if (registerScene) registerScene(eng.registry());
-    GameManager::ResetRunFlags();
-    for (const char* prefab : prefabs)
-      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json")) eng.world().Instantiate(*data);
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &PlaceRunWide(part);
   }
-  CatGame(const CatGame&) = delete;
-  CatGame& operator=(const CatGame&) = delete;
 
   // Holds a need at `fraction` (0..1) from now on, as if it had been met that long ago.
   void SetNeed(StateType type, float fraction) {
-    State& s = gm->GetGameState().Needs().Get(type);
+    GameState& state = GameState::Current();
+    State& s = state.Needs().Get(type);
     s.current = fraction * 100;
-    s.timeSave = need_math::TimeSaveFor(gm->Now(), s.current, s.reduce);
+    s.timeSave = need_math::TimeSaveFor(state.Now(), s.current, s.reduce);
   }
 
   void Frame() { eng.Step(kFrame); }

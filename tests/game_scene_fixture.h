@@ -1,42 +1,33 @@
 #pragma once
-// A scene file in a test: the run-wide game state on a fresh store at 08:00 on 1 March 2026,
-// then assets/scenes/NAME.json loaded on its own (no loading screen, no ads, no analytics), so
-// the scene starts at its first frame. Pointer events are given at world points.
+// A scene file in a test: the run-wide objects on a fresh store at 08:00 on 1 March 2026 (see
+// run_wide_game.h), then assets/scenes/NAME.json loaded on its own (no loading screen, the ads
+// quiet), so the scene starts at its first frame. Pointer events are given at world points.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/core_components.h"
-#include "core/game_manager.h"
-#include "framework/framework_components.h"
 #include "platform/base/json.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
-#include "platform/store/memory_pref_store.h"
+#include "run_wide_game.h"
 #include "services/services_components.h"
 #include "shared/shared_components.h"
 
-struct GameScene {
+struct GameScene : RunWideGame {
   static constexpr float kFrame = 1.0f / 60;
 
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
   GameManager* gm = nullptr;
 
   // `registerScene` adds the scene's own component types to those every scene uses. A first
   // game (`firstGame`) keeps its tutorial pending and makes the `overlay` template (if any)
   // before the scene, as the boot does.
   GameScene(const std::string& scene, void (*registerScene)(engine::ComponentRegistry&), bool firstGame = false,
-            const std::string& overlay = "") {
-    GameManager::ResetRunFlags();
-    RegisterFrameworkComponents(eng.registry());
-    RegisterCoreComponents(eng.registry());
+            const std::string& overlay = "")
+      : RunWideGame(firstGame) {
     RegisterSharedComponents(eng.registry());
     RegisterServicesComponents(eng.registry());
     registerScene(eng.registry());
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([firstGame](GameManager& m) { m.isSkipTutorial = !firstGame; });
+    gm = &PlaceRunWide();
     if (!overlay.empty())
       if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + overlay + ".json")) eng.world().Instantiate(*data);
     Step();
@@ -44,10 +35,6 @@ struct GameScene {
     Step();
     Step();
   }
-  ~GameScene() { GameManager::ResetRunFlags(); }
-  GameScene(const GameScene&) = delete;
-  GameScene& operator=(const GameScene&) = delete;
-
   void Step() {
     clock.AdvanceSeconds(kFrame);
     eng.Step(kFrame);

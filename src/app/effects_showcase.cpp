@@ -16,8 +16,7 @@ Event<>::Subscription RewardOnClick(ButtonScaleAnimation* button, LockedType typ
     engine::Vec2 at = b.transform().Position().xy();
     Money::PayOut(type, amount, at, icons);
     // Above the button, so it does not cover the button's own label.
-    if (TextEffectManager* texts = TextEffectManager::Instance)
-      texts->PlayEffectText("+" + std::to_string(amount), at + engine::Vec2{0, 1.2f}, 5, {});
+    TextEffectManager::Current().PlayEffectText("+" + std::to_string(amount), at + engine::Vec2{0, 1.2f}, 5, {});
   }));
 }
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/unanswered_consent.h"
 #include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/services/ads/house_ad_service.h"
 #include "platform/services/ads/local_attribution.h"
 #include "platform/services/ads/local_consent_service.h"
+#include "platform/services/ads/unanswered_consent.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 
@@ -42,7 +42,7 @@ struct LocalServices {
   engine::HouseAdService houseAds;
   engine::LocalConsentService consent;
   engine::LocalAttribution attribution;
-  UnansweredConsent noConsent;
+  engine::UnansweredConsent noConsent;
   bool withoutAds = false;
 };
 

@@ -134,11 +134,6 @@ bool ReadNumbers(const std::vector<std::string>& words, const CommandShape& shap
 
 }  // namespace
 
-bool RunsBeforeBoot(CommandKind k) {
-  return k == CommandKind::Clock || k == CommandKind::StoreGet || k == CommandKind::StoreSet ||
-         k == CommandKind::StoreDelete;
-}
-
 std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::string& error) {
   error.clear();
   std::string_view line = raw;

@@ -40,7 +40,4 @@ struct Command {
 // message for a bad line.
 std::optional<Command> ParseLine(std::string_view line, int lineNumber, std::string& error);
 
-// Whether a command may run before the game starts (it prepares the store or the time).
-bool RunsBeforeBoot(CommandKind kind);
-
 }  // namespace app

@@ -24,7 +24,6 @@ class StoreSession {
 
   // Opens the file on first use.
   engine::PrefDatabase& Open();
-  bool IsOpen() const { return db_ != nullptr; }
   // The file opened (the user's data directory when no path was given); empty before Open()
   // and for a save kept in memory.
   const std::string& FilePath() const { return filePath_; }

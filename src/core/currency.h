@@ -1,7 +1,7 @@
 #pragma once
-// Coins and gems, for code that has no game state at hand: each call goes to the wallet of the
-// running game state (see GameState::Current). Every change is announced through the wallet's
-// event, which the scene's currency bar listens to; paying out with flying coins is the bar's.
+// Coins and gems, a thin door to the wallet of the running game state (see GameState::Current,
+// the one door the scenes use). Every change is announced through the wallet's event, which the
+// scene's currency bar listens to; paying out with flying coins is the bar's.
 #include "core/food.h"
 #include "core/wallet.h"
 

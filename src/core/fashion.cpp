@@ -17,15 +17,6 @@ std::optional<std::vector<std::string>> StringList(const engine::Json& record, c
 
 }  // namespace
 
-std::string_view DataStateName(DataState state) {
-  switch (state) {
-    case DataState::Locked: return "Locked";
-    case DataState::Unlocked: return "Unlocked";
-    case DataState::Using: return "Using";
-  }
-  return "";
-}
-
 std::optional<FashionDataSave> ParseFashionRecord(std::string_view text, const FashionDataSave& fallback,
                                                   std::vector<std::string>& problems) {
   engine::Json j = engine::Json::parse(text, nullptr, false);

@@ -12,8 +12,6 @@
 
 enum class DataState : std::int32_t { Locked = 0, Unlocked = 1, Using = 2 };
 
-std::string_view DataStateName(DataState state);
-
 // One item.
 struct Fashion {
   std::string slotName;

@@ -40,12 +40,6 @@ std::optional<FoodType> ParseFoodType(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view LockedTypeName(LockedType type) {
-  int i = int(type);
-  if (i < 0 || i >= int(kLockedNames.size())) return "";
-  return kLockedNames[std::size_t(i)];
-}
-
 std::optional<LockedType> ParseLockedType(std::string_view name) {
   for (std::size_t i = 0; i < kLockedNames.size(); ++i)
     if (kLockedNames[i] == name) return LockedType(int(i));

@@ -29,7 +29,6 @@ std::optional<FoodType> ParseFoodType(std::string_view name);
 // How a price is paid; Ads means watching a reward video instead.
 enum class LockedType : std::int32_t { Coin = 0, Gem = 1, Ads = 2 };
 
-std::string_view LockedTypeName(LockedType type);
 std::optional<LockedType> ParseLockedType(std::string_view name);
 
 // A price.

@@ -50,6 +50,8 @@ void GameManager::Awake() {
   options.appId = eng.settings().appId;
   options.skipTutorial = DeveloperSwitch(eng.settings(), "isSkipTutorial").value_or(isSkipTutorial);
   _state = std::make_unique<GameState>(eng.obscuredStore(), eng.clock(), LoadEditorData(), std::move(options));
+  // A level the state gains by itself (no level panel listening) waits for the next arrival home.
+  _levelGained = _state->LevelGained().Listen([] { LevelUp = true; });
 }
 
 void GameManager::Start() {
@@ -64,8 +66,8 @@ void GameManager::InitializeData() {
   if (_dataInitialized) return;
   _dataInitialized = true;
   engine::Log::Info("Load Data: food stock and wardrobe");
-  InitializeFood();
-  InitializeFashion();
+  _state->InitializeFood();
+  _state->InitializeFashion();
 }
 
 void GameManager::Update() { _state->Tick(IsPlaying, IsSleeping); }
@@ -96,24 +98,3 @@ GameCatalogues GameManager::LoadEditorData() {
   return c;
 }
 
-float GameManager::Percent(StateType id) const { return need_math::TruncateTowardZero(Current(id)); }
-
-void GameManager::Addition(StateType type, float count) {
-  _state->Addition(type, count, [this](float exp) {
-    if (_collectExp) _collectExp(exp);
-    else CollectExp(exp);
-  });
-}
-
-void GameManager::SetHomeEvent(StateType type, Callback<float, bool> callback) {
-  _state->Needs().SetHomeEvent(type, std::move(callback), _tutorialType == Tutorial::None);
-}
-
-void GameManager::ClearHomeEvent() {
-  _state->Needs().ClearHomeEvent();
-  _collectExp = nullptr;
-}
-
-void GameManager::CollectExp(float value) {
-  if (_state->CollectExp(value).levelUp) LevelUp = true;
-}

@@ -1,15 +1,16 @@
 #pragma once
 // The single owner of the cat's state for the whole run: it builds the game state (needs and
 // daily chores, level and experience, coins and gems, food stock, wardrobe) from the editor data
-// when the game starts, ticks it every frame, and keeps the run-time progress flags the scenes
-// share. Everything else reads and changes that state through the operations here.
+// when the game starts and ticks it every frame; the scenes read and change that state through
+// GameState::Current(). It keeps the run-time progress flags the scenes share, the tutorial step
+// and the hub and mini-game last entered.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
-#include "framework/callback.h"
+#include "framework/event.h"
 #include "framework/singleton.h"
 
 class GameManager : public Singleton<GameManager> {
@@ -19,6 +20,7 @@ class GameManager : public Singleton<GameManager> {
   enum class MiniGameState : std::int32_t { Jumping = 0, ToothDecay = 1 };
 
   static std::string_view TutorialName(Tutorial step);
+  using Singleton<GameManager>::Current;
 
   // Run-time flags shared across scenes; never saved, back to these values when a game starts.
   static inline bool IsAction = false;
@@ -48,85 +50,29 @@ class GameManager : public Singleton<GameManager> {
   void Start() override;
   void Update() override;
 
-  // The state this game runs on.
-  GameState& GetGameState() { return *_state; }
-  const GameState& GetGameState() const { return *_state; }
-
-  // Needs.
-  float Feeling() const { return Current(StateType::Feeling) / 100.0f; }
-  float Satiety() const { return Current(StateType::Satiety) / 100.0f; }
-  float Dirty() const { return Current(StateType::Dirty) / 100.0f; }
-  float Alertness() const { return Current(StateType::Alertness) / 100.0f; }
-  float DirtyCurrent() const { return Current(StateType::Dirty); }
-  float Current(StateType type) const { return GetState(type).current; }
-  float Percent(StateType id) const;
-  const State& GetState(StateType type) const { return _state->Needs().Get(type); }
-  void Addition(StateType type, float count);
-  void SetHomeEvent(StateType type, Callback<float, bool> callback);
-  void PlayHomeEvent() { _state->Needs().PlayHomeEvent(); }
-  void ClearHomeEvent();
-  engine::Ticks Now() const { return _state->Now(); }
-
-  // Daily chores.
-  bool IsSick() const { return _state->Chores().IsSick(); }
-  bool IsPee() const { return _state->Chores().IsPee(); }
-  bool IsHand() const { return _state->Chores().IsHand(); }
-  void SetIsSick(bool value) { _state->Chores().SetIsSick(value); }
-  void SetIsPee(bool value) { _state->Chores().SetIsPee(value); }
-  void SetIsHand(bool value) { _state->Chores().SetIsHand(value); }
-
-  // Experience and levels.
-  void CollectExp(float value);
-  void SetProfileEvent(Callback<float> callback) { _collectExp = std::move(callback); }
-  const ::DataLevel& DataLevel() const { return _state->Levels(); }
-  // False when the level table could not be read: experience is then not recorded, so a broken
-  // table cannot overwrite the saved level.
-  bool HasLevelTable() const { return _state->HasLevelTable(); }
   Tutorial TutorialType() const { return _tutorialType; }
   void SetTutorialType(Tutorial step) { _tutorialType = step; }
-  // A tutorial step is running (false without a game manager).
-  static bool InTutorial() { return Instance && Instance->_tutorialType != Tutorial::None; }
+  // A tutorial step is running.
+  static bool InTutorial() { return Current()._tutorialType != Tutorial::None; }
   SceneState CurrentScene() const { return _currentScene; }
   void SetCurrentScene(SceneState scene) { _currentScene = scene; }
   MiniGameState CurrentMiniGame() const { return _currentMiniGame; }
   void SetCurrentMiniGame(MiniGameState game) { _currentMiniGame = game; }
 
-  // Food stock.
-  void InitializeFood() { _state->InitializeFood(); }
+  // The cat's code and the food table still read and change the state through these; everything
+  // else goes through GameState::Current(). They go when those two are rewritten.
+  float Current(StateType type) const { return _state->Needs().Get(type).current; }
+  float Dirty() const { return _state->Needs().Fraction(StateType::Dirty); }
+  void Addition(StateType type, float count) { _state->Addition(type, count); }
+  void PlayHomeEvent() { _state->Needs().Refresh(); }
+  bool IsSick() const { return _state->Chores().IsSick(); }
+  bool IsPee() const { return _state->Chores().IsPee(); }
+  void SetIsSick(bool value) { _state->Chores().SetIsSick(value); }
+  void SetIsPee(bool value) { _state->Chores().SetIsPee(value); }
+  const std::vector<std::string>& FashionSkin() const { return _state->Wardrobe().FashionSkin(); }
   const std::vector<Food>& Foods() const { return _state->Food().Foods(); }
-  Food* GetFood(FoodType type) { return _state->Food().GetFood(type); }
-  void BuyFood(Food& food, int count) { _state->Food().BuyFood(food, count); }
-  void UseFood(Food& food, int count) { _state->Food().UseFood(food, count); }
   int TotalExistFood() const { return _state->Food().TotalExistFood(); }
   int TotalExistMedicine() const { return _state->Food().TotalExistMedicine(); }
-
-  // Wardrobe.
-  void InitializeFashion() { _state->InitializeFashion(); }
-  const ::FashionData& FashionData() const { return _state->Wardrobe().FashionData(); }
-  ::FashionData& MutableFashionData() { return _state->Wardrobe().MutableFashionData(); }
-  const std::vector<std::string>& FashionSkin() const { return _state->Wardrobe().FashionSkin(); }
-  const FashionDataSave& FashionRecord() const { return _state->Wardrobe().Record(); }
-  static std::string GetSkinName(std::string_view partName, std::string_view slotName) {
-    return Wardrobe::GetSkinName(partName, slotName);
-  }
-  static bool IsSet(std::string_view partName) { return Wardrobe::IsSet(partName); }
-  static bool IsQuan(std::string_view partName) { return Wardrobe::IsQuan(partName); }
-  static bool IsVay(std::string_view partName) { return Wardrobe::IsVay(partName); }
-  void FashionPartClick(const std::string& partName) { _state->Wardrobe().FashionPartClick(partName); }
-  void FashionUnlock(const std::string& partName, const std::string& slotName) {
-    _state->Wardrobe().FashionUnlock(partName, slotName);
-  }
-  void FashionClear(const std::string& partName, const std::string& slotName) {
-    _state->Wardrobe().FashionClear(partName, slotName);
-  }
-  void FashionUsing(const std::string& partName, const std::string& slotName) {
-    _state->Wardrobe().FashionUsing(partName, slotName);
-  }
-  std::vector<std::string> FashionSelect(std::vector<std::string> fashionSkin, const std::string& partName,
-                                         const std::string& slotName) const {
-    return _state->Wardrobe().FashionSelect(std::move(fashionSkin), partName, slotName);
-  }
-
   static constexpr const char* kBaseSkin = GameState::kBaseSkin;
 
  private:
@@ -134,7 +80,7 @@ class GameManager : public Singleton<GameManager> {
   void InitializeData();
 
   std::unique_ptr<GameState> _state;
-  Callback<float> _collectExp;
+  Event<>::Subscription _levelGained;
   Tutorial _tutorialType = Tutorial::None;
   SceneState _currentScene = SceneState::World;
   MiniGameState _currentMiniGame = MiniGameState::Jumping;

@@ -1,10 +1,10 @@
 #include "core/game_state.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "core/first_run_wipe.h"
 #include "core/need_catalogue.h"
+#include "framework/required.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -46,7 +46,7 @@ GameState::~GameState() {
 }
 
 GameState& GameState::Current() {
-  assert(g_current && "no game state is running");
+  if (!g_current) FailRequired("The game state (built by the run-wide GameManager)");
   return *g_current;
 }
 
@@ -96,11 +96,12 @@ void GameState::Tick(bool pauseFeeling, bool pauseAlertness) {
   _needs.Decay(_now, pauseFeeling, pauseAlertness);
 }
 
-void GameState::Addition(StateType type, float count, const Callback<float>& earnExp) {
+void GameState::Addition(StateType type, float count) {
   // The need and the experience it earns, with any level and reward that brings, are one commit.
   const auto change = _prefs.Transaction();
-  _needs.Addition(type, count, _now, [&](float exp) {
-    if (earnExp) earnExp(exp);
+  _needs.Addition(type, count, _now, [this](float exp) {
+    // A copy: the listener may clear itself.
+    if (Callback<float> listener = _experienceListener) listener(exp);
     else CollectExp(exp);
   });
 }
@@ -121,6 +122,7 @@ LevelRuleResult GameState::CollectExp(float value) {
   _progress.SetLevel(r.level);
   _progress.SetExp(r.exp);
   _wallet.Add(LockedType::Coin, r.reward);
+  _levelGained.Raise();
   return r;
 }
 

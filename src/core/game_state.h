@@ -5,8 +5,9 @@
 // a few lines. GameManager owns the running one and ticks it every frame.
 //
 // While it exists a state is the current one, the way an engine is (the last built wins and the
-// one before comes back when it goes): the static doors MyPref, GameUtils and Currency reach the
-// store through it, so what they read and write is always what the running game uses.
+// one before comes back when it goes). GameState::Current() is the one door the scenes read and
+// change it through; the static MyPref, GameUtils and Currency reach it the same way, so what
+// they read and write is always what the running game uses.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/wallet.h"
 #include "core/wardrobe.h"
 #include "framework/callback.h"
+#include "framework/event.h"
 #include "platform/base/clock.h"
 #include "platform/store/pref_store.h"
 
@@ -60,10 +62,16 @@ class GameState {
   void Tick(bool pauseFeeling, bool pauseAlertness);
   engine::Ticks Now() const { return _now; }
 
-  // Changes one need; the experience a rise earns goes to `earnExp`, else straight to CollectExp.
-  void Addition(StateType type, float count, const Callback<float>& earnExp = {});
-  // Applies the level rule to the saved level and experience, saves them and pays the reward.
+  // Changes one need; the experience a rise earns goes to the experience listener, else
+  // straight to CollectExp.
+  void Addition(StateType type, float count);
+  // The experience listener: the home's level panel while the home is shown, which applies the
+  // level rule itself as it draws the bar. Empty clears it.
+  void SetExperienceListener(Callback<float> listener) { _experienceListener = std::move(listener); }
+  // Applies the level rule to the saved level and experience, saves them and pays the reward;
+  // a level gained is announced through LevelGained.
   LevelRuleResult CollectExp(float value);
+  Event<>& LevelGained() { return _levelGained; }
   const DataLevel& Levels() const { return _dataLevel; }
   // False when the level table could not be read: experience is then not recorded, so a broken
   // table cannot overwrite the saved level.
@@ -100,5 +108,7 @@ class GameState {
   FoodStock _food;
   ::Wardrobe _wardrobe;
   engine::Ticks _now = 0;
+  Callback<float> _experienceListener;
+  Event<> _levelGained;
   GameState* _previous = nullptr;
 };

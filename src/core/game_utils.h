@@ -1,7 +1,8 @@
 #pragma once
-// Named saved values with their defaults, for code that has no game state at hand: each call
-// goes to the running game state (see GameState::Current). Getters read the store every time
-// (nothing is cached but the version tag), setters write at once.
+// Named saved values with their defaults, each a thin door to the running game state (see
+// GameState::Current, the one door the scenes use). Getters read the store every time (nothing
+// is cached but the version tag), setters write at once. The version tag is what the analytics
+// event names carry.
 #include <string>
 #include <string_view>
 

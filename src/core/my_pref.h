@@ -1,10 +1,9 @@
 #pragma once
-// The game's only door to the obscured preference store, for code that has no game state at
-// hand: each call goes to the saved values of the running game state (see GameState::Current).
+// The game's typed door to the obscured preference store by key, over the saved values of the
+// running game state (see GameState::Current, the one door the scenes use for named values).
 // Every key is stored under the application identifier followed by the key, so "Coin" lives at
 // "<appId>Coin". Int, float and string writes flush the store at once; bool writes and
-// deletions ride along with the next flushing write, with Flush, or with the store's own save
-// at shutdown.
+// deletions ride along with the next flushing write or with the store's own save at shutdown.
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,6 @@ class MyPref {
   static void SetBool(std::string_view key, bool value);
   static void Delete(std::string_view key);
   static void DeleteAll();
-  // Makes pending bool writes and deletions durable now.
-  static void Flush();
   // One player action, one commit: the writes until the returned object goes are committed
   // together at its end (`const auto meal = MyPref::Transaction();`).
   static engine::PrefTransaction Transaction();

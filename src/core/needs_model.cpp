@@ -75,21 +75,6 @@ void NeedsModel::Addition(StateType type, float count, engine::Ticks now, const 
   Notify(type, false);
 }
 
-void NeedsModel::SetHomeEvent(StateType type, Callback<float, bool> callback, bool refresh) {
-  _callbacks[type] = std::move(callback);
-  if (refresh) Notify(type, true);
-}
-
-void NeedsModel::PlayHomeEvent() {
+void NeedsModel::Refresh() {
   for (const State& s : states) Notify(s.type, true);
-}
-
-void NeedsModel::ClearHomeEvent() { _callbacks.clear(); }
-
-void NeedsModel::Notify(StateType type, bool skip) {
-  auto it = _callbacks.find(type);
-  if (it == _callbacks.end() || !it->second) return;
-  // A copy, so a listener that clears the listeners does not pull the rug from under itself.
-  Callback<float, bool> cb = it->second;
-  cb(Get(type).current / 100.0f, skip);
 }

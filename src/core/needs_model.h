@@ -1,16 +1,19 @@
 #pragma once
 // The cat's four needs: loading them from their saved moments, the decay on every frame, the
-// changes the game makes, and the one listener each need may have (the home's need bars).
-#include <map>
+// changes the game makes, and the event that announces them (the home's need bars listen).
 #include <vector>
 
 #include "core/need_math.h"
 #include "core/saved_values.h"
 #include "framework/callback.h"
+#include "framework/event.h"
 
 class NeedsModel {
  public:
   static constexpr const char* Key = "State_";
+  // (need, its value as a fraction 0..1, shown at once): a refresh is shown at once, a change
+  // (decay, Addition) may be animated.
+  using ChangedEvent = Event<StateType, float, bool>;
 
   explicit NeedsModel(SavedValues& prefs) : _prefs(prefs) {}
 
@@ -27,21 +30,23 @@ class NeedsModel {
   // experience, reckoned from `count` before clamping, passed to `earnExp`.
   void Addition(StateType type, float count, engine::Ticks now, const Callback<float>& earnExp);
 
-  // `refresh`: call the listener at once with the value to show.
-  void SetHomeEvent(StateType type, Callback<float, bool> callback, bool refresh);
-  void PlayHomeEvent();
-  void ClearHomeEvent();
-  bool HasListener(StateType type) const { return _callbacks.count(type) > 0; }
+  ChangedEvent& Changed() { return _changed; }
+  // Tells the listeners every need's value, in need order, to show at once.
+  void Refresh();
 
   State& Get(StateType type);
   const State& Get(StateType type) const;
+  // The need as the scenes see it, 0..1.
+  float Fraction(StateType type) const { return Get(type).current / 100.0f; }
+  // The need's value truncated toward zero to a whole number (57.9 gives 57).
+  float Percent(StateType type) const { return need_math::TruncateTowardZero(Get(type).current); }
 
   // Experience a positive change of `count` points of a need earns.
   static float ExperienceFor(StateType type, float count);
   static std::string SavedKey(StateType type);
 
  private:
-  void Notify(StateType type, bool skip);
+  void Notify(StateType type, bool skip) { _changed.Raise(type, Fraction(type), skip); }
   SavedValues& _prefs;
-  std::map<StateType, Callback<float, bool>> _callbacks;
+  ChangedEvent _changed;
 };

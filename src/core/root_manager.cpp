@@ -2,7 +2,6 @@
 
 #include "core/developer_switches.h"
 #include "core/game_state.h"
-#include "core/game_utils.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
 
@@ -31,8 +30,7 @@ void RootManager::Awake() {
     isTestCoin = true;
     isDisableLog = false;
     // Later starts neither wipe the store nor run the tutorial.
-    if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
-    else engine::Log::Warning("RootManager: no game is running, so showcase mode cannot mark the tutorial done");
+    GameState::Current().Progress().SetIsTutorial(false);
   }
   eng.log().SetEnabled(!isDisableLog);
 }

@@ -16,7 +16,10 @@ class RootManager : public Singleton<RootManager> {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
 
-  // The test-currency switch of the running RootManager; off when there is none.
+  // The switches of the running RootManager. It comes with the plugins scene: a scene opened on
+  // its own that holds none runs with every switch off.
+  static bool TestAd() { return Instance && Instance->isTestAD; }
+  static bool TestVideoReward() { return Instance && Instance->isTestVideoReward; }
   static bool TestCoin() { return Instance && Instance->isTestCoin; }
   static bool Marketing() { return Instance && Instance->isMarketing; }
 };

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <climits>
 
-#include "core/game_utils.h"
+#include "core/root_manager.h"
 #include "platform/base/log.h"
 
 const char* Wallet::Key(LockedType type) {
@@ -12,7 +12,7 @@ const char* Wallet::Key(LockedType type) {
 }
 
 int Wallet::Balance(LockedType type) {
-  int fallback = GameUtils::IsTestCoin() ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
+  int fallback = RootManager::TestCoin() ? kTestBalance : (type == LockedType::Gem ? kDefaultGem : kDefaultCoin);
   return _prefs.NotBelowZero(Key(type), _prefs.GetInt(Key(type), fallback));
 }
 

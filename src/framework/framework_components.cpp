@@ -14,6 +14,7 @@
 #include "framework/loading/asset_object_loader.h"
 #include "framework/loading/flash_manager.h"
 #include "framework/loading/loading_manager.h"
+#include "framework/loading/run_wide.h"
 #include "framework/loading/scene_button.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
@@ -39,6 +40,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
   r.Register<AudioSourcePool>("AudioSourcePool");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<RunWide>("RunWide");
   r.Register<SceneButton>("SceneButton");
   r.Register<FlashManager>("FlashManager");
   r.Register<AssetObjectLoader>("AssetObjectLoader");

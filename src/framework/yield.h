@@ -7,12 +7,9 @@
 
 struct Yield {
   static inline const engine::WaitForEndOfFrame EndFrame{};
-  static inline const engine::WaitForSeconds Wait05{0.5f};
   static inline const engine::WaitForSeconds Wait1{1.0f};
 
   static const engine::WaitForSeconds& GetTime(float time);
-  static const engine::WaitForSecondsRealtime& GetRealTime(float time);
 
   static std::unordered_map<float, engine::WaitForSeconds> _timeInterval;
-  static std::unordered_map<float, engine::WaitForSecondsRealtime> _timeReal;
 };

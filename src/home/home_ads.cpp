@@ -4,26 +4,14 @@
 
 namespace Home::Ads {
 
-bool Exists() { return AdsManager::Instance != nullptr; }
-
 void ShowInterstitial(bool waitTime, Callback<> completion, float delay) {
-  if (AdsManager* ads = AdsManager::Instance) {
-    ads->ShowInterstitial(waitTime, std::move(completion), delay);
-    return;
-  }
-  Invoke(completion);
+  AdsManager::Current().ShowInterstitial(waitTime, std::move(completion), delay);
 }
 
-void ShowAppOpenIfAvailable() {
-  if (AdsManager* ads = AdsManager::Instance) ads->ShowAdIfAvailable();
-}
+void ShowAppOpenIfAvailable() { AdsManager::Current().ShowAdIfAvailable(); }
 
-void ShowBanner() {
-  if (AdsManager* ads = AdsManager::Instance) ads->ShowBanner();
-}
+void ShowBanner() { AdsManager::Current().ShowBanner(); }
 
-void HideBanner() {
-  if (AdsManager* ads = AdsManager::Instance) ads->HideBanner();
-}
+void HideBanner() { AdsManager::Current().HideBanner(); }
 
 }  // namespace Home::Ads

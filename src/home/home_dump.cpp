@@ -1,7 +1,7 @@
 #include "home/home_dump.h"
 
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "framework/widgets/page_swiper.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
@@ -109,8 +109,8 @@ engine::Json DumpProfile() {
   if (!p) return nullptr;
   return {{"face", p->Face()},
           {"shown", p->IsShown()},
-          {"level", GameUtils::Level()},
-          {"exp", GameUtils::Exp()},
+          {"level", GameState::Current().Progress().Level()},
+          {"exp", GameState::Current().Progress().Exp()},
           {"fill", FillOf(p->fill)},
           {"badge", TextOf(p->levelText)},
           {"levelUp", {{"text", TextOf(p->levelLevelUpText)}, {"fill", FillOf(p->levelLevelUpFill)}}},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/game_utils.h"
 #include "core/root_manager.h"
 #include "framework/audio/audio_manager.h"
@@ -35,9 +36,7 @@ namespace {
 
 constexpr int kRoomCount = 4;
 
-void LogEvent(const std::string& name) {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance) analytics->LogEventWithString(name);
-}
+void LogEvent(const std::string& name) { AnalyticsManager::Current().LogEventWithString(name); }
 
 template <class T>
 engine::Object* ObjectOf(const engine::Ref<T>& ref) {
@@ -71,7 +70,6 @@ Home::BathRoom* HomeManager::BathRoom() const { return bathRoom.Get(); }
 Home::BedRoom* HomeManager::BedRoom() const { return bedRoom.Get(); }
 Home::FoodTable* HomeManager::FoodTable() const { return foodTable.Get(); }
 Home::Info* HomeManager::Info() const { return info.Get(); }
-Home::LivingRoom* HomeManager::LivingRoom() const { return livingRoom.Get(); }
 
 engine::Object* HomeManager::RoomObject(RoomType room) const {
   switch (room) {
@@ -120,9 +118,12 @@ void HomeManager::Start() {
 
 void HomeManager::OnDestroy() {
   // The listeners point into this scene; they must not outlive it.
-  if (GameManager* gm = GameManager::Instance) {
-    gm->ClearHomeEvent();
-  }
+  StopListening();
+}
+
+void HomeManager::StopListening() {
+  _needs.Reset();
+  GameState::Current().SetExperienceListener({});
 }
 
 void HomeManager::ShowBackground(RoomType room) {
@@ -137,13 +138,13 @@ void HomeManager::ShowBackground(RoomType room) {
 }
 
 void HomeManager::LoadData() {
-  GameManager* gm = GameManager::Instance;
   GameManager::IsPlaying = false;
   // Input is one pointer already: there is no second finger to turn off.
-  if (gm) gm->SetCurrentScene(GameManager::SceneState::Home);
+  GameManager::Current().SetCurrentScene(GameManager::SceneState::Home);
   if (Home::Profile* p = profile.Get()) {
     p->ShowExp();
-    if (gm) gm->SetProfileEvent(engine::WhileAlive(engine::Ref<Home::Profile>(p), [](Home::Profile& pr, float v) { pr.CollectExp(v); }));
+    GameState::Current().SetExperienceListener(
+        engine::WhileAlive(engine::Ref<Home::Profile>(p), [](Home::Profile& pr, float v) { pr.CollectExp(v); }));
   }
   _roomType = RoomType::Living;
   ShowBackground(_roomType);
@@ -153,7 +154,7 @@ void HomeManager::LoadData() {
   MoveSelect(_roomType);
   if (Home::Character* cat = character.Get()) cat->GoToRoom(_currentRoom.Get(), false, true);
   // One app-open advert at most per run, on the first arrival at home.
-  if (Ads::Exists() && !GameConfig::IsFirst) {
+  if (!GameConfig::IsFirst) {
     GameConfig::IsFirst = true;
     Ads::ShowAppOpenIfAvailable();
   }
@@ -161,16 +162,17 @@ void HomeManager::LoadData() {
 
 void HomeManager::EndLoading() {
   AddHomeEvent();
-  if (AudioManager* audio = AudioManager::Instance) audio->Play(MusicType::Home);
-  GameManager* gm = GameManager::Instance;
+  AudioManager::Current().Play(MusicType::Home);
   if (GameManager::LevelUp) {
     GameManager::LevelUp = false;
     if (Home::Profile* p = profile.Get()) p->ShowLevelUp();
     // The reward is counted up on the label when it is collected.
-    if (Money* money = Money::Instance; money && gm && gm->HasLevelTable()) {
-      const auto& levels = gm->DataLevel().levels;
-      const int level = GameUtils::Level();
-      if (level >= 0 && std::size_t(level) < levels.size()) money->ShowCoin(GameUtils::Coin() - levels[std::size_t(level)].reward);
+    GameState& state = GameState::Current();
+    if (Money* money = Money::Instance; money && state.HasLevelTable()) {
+      const auto& levels = state.Levels().levels;
+      const int level = state.Progress().Level();
+      if (level >= 0 && std::size_t(level) < levels.size())
+        money->ShowCoin(state.Wallet().Balance(LockedType::Coin) - levels[std::size_t(level)].reward);
     }
   }
   if (Home::Info* i = info.Get()) i->SetIsTitleWorld(!GameManager::InTutorial() && !GameManager::IsClickedWorld);
@@ -178,14 +180,12 @@ void HomeManager::EndLoading() {
 }
 
 void HomeManager::AddHomeEvent() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm) return;
-  engine::Ref<HomeManager> self(this);
-  for (int i = 0; i < kRoomCount; ++i) {
-    gm->SetHomeEvent(StateType(i), engine::WhileAlive(self, [i](HomeManager& m, float fillAmount, bool skip) {
-                       m.OnNeed(i, fillAmount, skip);
-                     }));
-  }
+  NeedsModel& needs = GameState::Current().Needs();
+  _needs = needs.Changed().Listen(engine::WhileAlive(
+      engine::Ref<HomeManager>(this),
+      [](HomeManager& m, StateType type, float fillAmount, bool skip) { m.OnNeed(int(type), fillAmount, skip); }));
+  // During the tutorial the bars show what its steps set, not the needs.
+  if (!GameManager::InTutorial()) needs.Refresh();
 }
 
 void HomeManager::OnNeed(int i, float fillAmount, bool skip) {
@@ -212,11 +212,12 @@ void HomeManager::SwitchRoom(RoomType room) {
     engine::Log::Warning("HomeManager: no room " + std::to_string(int(room)) + "; switch refused");
     return;
   }
-  GameManager* gm = GameManager::Instance;
   if (!GameManager::InTutorial())
     if (Home::Stats* s = stats.Get()) s->Show();
   // The tutorial moves between rooms under its own lock, except while the cat goes to sleep.
-  if (GameManager::IsAction && !(GameManager::InTutorial() && gm->TutorialType() != GameManager::Tutorial::Sleep)) return;
+  if (GameManager::IsAction &&
+      !(GameManager::InTutorial() && GameManager::Current().TutorialType() != GameManager::Tutorial::Sleep))
+    return;
   if (room == _roomType) return;
 
   bool backToOrigin = false;
@@ -233,7 +234,7 @@ void HomeManager::SwitchRoom(RoomType room) {
 
   engine::Ref<HomeManager> self(this);
   Callback<> completion = engine::WhileAlive(self, [room, backToOrigin](HomeManager& m) { m.CompleteSwitch(room, backToOrigin); });
-  if (!Ads::Exists() || GameManager::InTutorial()) {
+  if (GameManager::InTutorial()) {
     completion();
     return;
   }
@@ -282,13 +283,13 @@ void HomeManager::RoomOpen() {
 }
 
 bool HomeManager::RefusePlay() {
-  GameManager* gm = GameManager::Instance;
-  if (!GameManager::IsProgressState || !gm) return false;
+  if (!GameManager::IsProgressState) return false;
+  const GameState& state = GameState::Current();
   Home::Character* cat = character.Get();
   std::optional<Home::Character::AngryState> why;
-  if (gm->IsSick()) why = Home::Character::AngryState::Sick;
-  else if (gm->IsPee()) why = Home::Character::AngryState::Toilet;
-  else if (gm->Alertness() < kSleepyAlertness) why = Home::Character::AngryState::Sleep;
+  if (state.Chores().IsSick()) why = Home::Character::AngryState::Sick;
+  else if (state.Chores().IsPee()) why = Home::Character::AngryState::Toilet;
+  else if (state.Needs().Fraction(StateType::Alertness) < kSleepyAlertness) why = Home::Character::AngryState::Sleep;
   if (!why) return false;
   if (cat) cat->Angry(*why, true);
   return true;
@@ -305,7 +306,7 @@ void HomeManager::ButtonPlay(bool isConsole) {
   }
   engine::Ref<HomeManager> self(this);
   room->ViewToTelevision(engine::WhileAlive(self, [isConsole](HomeManager& m) { m.OpenMiniGames(isConsole); }));
-  if (AudioManager* audio = AudioManager::Instance) audio->Play(SoundType::PlayGame);
+  AudioManager::Current().Play(SoundType::PlayGame);
 }
 
 void HomeManager::OpenMiniGames(bool isConsole) {
@@ -318,10 +319,10 @@ void HomeManager::OpenMiniGames(bool isConsole) {
     m.RoomOpen();
     if (Home::Info* i = m.Info()) i->Play();
   });
-  request.play = [] {
-    if (AudioManager* audio = AudioManager::Instance) audio->StopAll();
+  request.play = [self] {
+    AudioManager::Current().StopAll();
     GameManager::IsPlaying = true;
-    if (GameManager* gm = GameManager::Instance) gm->ClearHomeEvent();
+    if (HomeManager* m = self.Get()) m->StopListening();
   };
   if (OpenScreen(std::move(request))) return;
   // No menu to cover the home: bring back what the zoom put away.
@@ -343,9 +344,9 @@ void HomeManager::ButtonWorld() {
     if (Home::Info* i = info.Get()) i->SetIsTitleWorld(false);
   }
   if (Home::Character* cat = character.Get()) cat->StatePause();
-  if (AudioManager* audio = AudioManager::Instance) audio->StopMusic();
+  AudioManager::Current().StopMusic();
   loading->LoadScene("World", 1);
-  if (GameManager* gm = GameManager::Instance) gm->ClearHomeEvent();
+  StopListening();
 }
 
 void HomeManager::ButtonShop(bool isHome) {
@@ -361,7 +362,6 @@ void HomeManager::ButtonShop(bool isHome) {
   request.close = engine::WhileAlive(self, [](HomeManager& m) {
     m.RoomOpen();
     if (Home::FoodTable* table = m.FoodTable(); table && table->isActiveAndEnabled()) table->ShowItem();
-    if (!Ads::Exists()) return;
     Ads::ShowInterstitial(true, {}, 0);
     LogEvent("Back_" + GameUtils::Version() + "_Shop");
   });
@@ -380,7 +380,6 @@ void HomeManager::ButtonFashion() {
   request.close = engine::WhileAlive(self, [](HomeManager& m) {
     m.RoomOpen();
     if (Home::Character* cat = m.Character()) cat->SetSkin();
-    if (!Ads::Exists()) return;
     Ads::ShowInterstitial(true, {}, 0);
     LogEvent("Back_" + GameUtils::Version() + "_Fashion");
   });

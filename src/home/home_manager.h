@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/needs_model.h"
 #include "framework/callback.h"
 #include "framework/singleton.h"
 #include "home/room_type.h"
@@ -67,7 +68,6 @@ class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
   Home::BedRoom* BedRoom() const;
   Home::FoodTable* FoodTable() const;
   Home::Info* Info() const;
-  Home::LivingRoom* LivingRoom() const;
 
   RoomType CurrentRoomType() const { return _roomType; }
   // Play and the town map wait while the cat is busy with a table, the bath or the bed.
@@ -103,6 +103,8 @@ class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
  private:
   void LoadData();
   void EndLoading();
+  // Drops the need and experience listeners: they point into this scene.
+  void StopListening();
   void OnNeed(int i, float fillAmount, bool skip);
   void MoveSelect(RoomType room);
   bool IsFoodTableOpen() const;
@@ -112,6 +114,7 @@ class HomeManager : public SingletonLate<HomeManager>, public CatSurroundings {
   void CompleteSwitch(RoomType room, bool backToOrigin);
   void ShowBackground(RoomType room);
 
+  NeedsModel::ChangedEvent::Subscription _needs;
   RoomType _roomType = RoomType::Living;
   engine::Ref<engine::Object> _currentRoom;
   bool _loadingRegistered = false;

@@ -18,8 +18,6 @@ std::string_view ScreenName(Screen screen) {
 
 // The panel and popup controllers come with the town and the popups; until they are in the game
 // a press on their buttons is refused here, before any open action runs.
-bool HasScreen(Screen) { return false; }
-
 bool OpenScreen(ScreenRequest request) {
   engine::Log::Info("Home: the " + std::string(ScreenName(request.screen)) + " is not in the game yet; press refused");
   return false;

@@ -19,8 +19,6 @@ struct ScreenRequest {
 };
 
 std::string_view ScreenName(Screen screen);
-// Whether the game has that screen.
-bool HasScreen(Screen screen);
 // True when the screen opened; false (logged, no action run) when the game lacks it.
 bool OpenScreen(ScreenRequest request);
 

@@ -1,9 +1,9 @@
 #include "home/info.h"
 
+#include "framework/object_tweens.h"
 #include "framework/tween_extensions.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
-#include "platform/tween/tween_manager.h"
 
 namespace Home {
 
@@ -38,14 +38,7 @@ void Info::Play() {
     if (!o) continue;
     // A slide still running turns round from where it stands.
     slide.tween.Kill();
-    engine::Ref<engine::Object> ref = slide.element;
-    slide.tween = engine::TweenManager::Current()
-                      .To<engine::Vec2>([ref] { return ref ? ref.Get()->transform().AnchoredPosition() : engine::Vec2{}; },
-                                        [ref](engine::Vec2 p) {
-                                          if (engine::Object* e = ref.Get()) e->transform().SetAnchoredPosition(p);
-                                        },
-                                        IsHide ? slide.hide : slide.origin, kSlideTime)
-                      .SetTarget(o);
+    slide.tween = TweenAnchoredPosition(*o, IsHide ? slide.hide : slide.origin, kSlideTime, engine::kDefaultEase);
   }
   if (engine::Object* hint = titleWorld.Get()) hint->SetActive(!IsHide && _isTitleWorld);
   _isTween = true;

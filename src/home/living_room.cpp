@@ -21,7 +21,6 @@ void LivingRoom::Fields(engine::FieldVisitor& v) {
 
 void LivingRoom::ViewToTelevision(Callback<> complete) {
   GameManager::IsAction = true;
-  _zooming = true;
   HomeManager* home = HomeManager::Instance;
   if (Home::Character* cat = home ? home->Character() : nullptr) cat->StatePause();
   engine::Ref<LivingRoom> self(this);
@@ -55,7 +54,6 @@ void LivingRoom::Zoom(Callback<> complete) {
 }
 
 void LivingRoom::Restore() {
-  _zooming = false;
   // A zoom still running must not pull the picture away again.
   for (auto& t : _tweens) t.Kill();
   _tweens.clear();

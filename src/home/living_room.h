@@ -24,13 +24,11 @@ class LivingRoom : public engine::Component {
 
   // Zooms into the television, flashes, puts the picture back and runs `complete`.
   void ViewToTelevision(Callback<> complete);
-  bool IsZooming() const { return _zooming; }
 
  private:
   void Zoom(Callback<> complete);
   void Restore();
 
-  bool _zooming = false;
   std::vector<engine::TweenHandle> _tweens;
 };
 

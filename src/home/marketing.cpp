@@ -1,6 +1,6 @@
 #include "home/marketing.h"
 
-#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/canvas_group.h"
 
@@ -18,7 +18,7 @@ void Marketing::ButtonMkt() {
 
 void Marketing::Nudge(StateType type, bool isDown) {
   // Raising a need this way earns experience, as any care does.
-  if (GameManager* gm = GameManager::Instance) gm->Addition(type, isDown ? -kStep : kStep);
+  GameState::Current().Addition(type, isDown ? -kStep : kStep);
 }
 
 void MarketingButton::Fields(engine::FieldVisitor& v) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "core/level_rule.h"
 #include "core/my_pref.h"
 #include "home/tutorial/tutorial.h"
@@ -16,11 +16,14 @@
 namespace Home {
 
 namespace {
+// Null when the level table could not be read.
 const ::DataLevel* Table() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->HasLevelTable() || gm->DataLevel().levels.empty()) return nullptr;
-  return &gm->DataLevel();
+  const GameState& state = GameState::Current();
+  if (!state.HasLevelTable() || state.Levels().levels.empty()) return nullptr;
+  return &state.Levels();
 }
+
+SavedProgress& Progress() { return GameState::Current().Progress(); }
 }  // namespace
 
 void Profile::Fields(engine::FieldVisitor& v) {
@@ -47,7 +50,7 @@ int Profile::Level() const {
   const ::DataLevel* table = Table();
   if (!table) return -1;
   // A saved value outside the table is shown as the nearest level.
-  return std::clamp(GameUtils::Level(), 0, int(table->levels.size()) - 1);
+  return std::clamp(Progress().Level(), 0, int(table->levels.size()) - 1);
 }
 
 int Profile::RewardOf(int level) const {
@@ -74,22 +77,22 @@ void Profile::ShowExp() {
     engine::Log::Warning("Profile: no level table; the experience bar stays as drawn");
     return;
   }
-  Draw(Level(), GameUtils::Exp());
+  Draw(Level(), Progress().Exp());
 }
 
 void Profile::CollectExp(float value) {
   // A broken table must not overwrite the saved level: the experience is not recorded.
   const ::DataLevel* table = Table();
   if (!table) return;
-  const LevelRuleResult r = ApplyLevelRule(*table, Level(), GameUtils::Exp(), value);
+  const LevelRuleResult r = ApplyLevelRule(*table, Level(), Progress().Exp(), value);
   const auto levelUp = MyPref::Transaction();
   if (r.levelUp) {
-    GameUtils::SetLevel(r.level);
-    GameUtils::SetExp(r.exp);
+    Progress().SetLevel(r.level);
+    Progress().SetExp(r.exp);
     // The coin label is counted up later, when the player collects the reward.
-    GameUtils::SetCoin(GameUtils::Coin() + r.reward);
+    GameState::Current().Wallet().Add(LockedType::Coin, r.reward);
   } else {
-    GameUtils::SetExp(r.exp);
+    Progress().SetExp(r.exp);
   }
   Draw(r.level, r.exp);
   if (!r.levelUp) return;

@@ -1,6 +1,6 @@
 // The level panel's buttons: collecting a reward, closing the card, and the mini-game shortcut.
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/home_manager.h"
@@ -39,12 +39,11 @@ void Profile::ButtonContinueReward() {
 void Profile::ButtonContinueProfile() {
   if (!IsShown() || (infoNext && !infoNext->activeInHierarchy())) return;
   Close();
-  GameManager* gm = GameManager::Instance;
-  if (gm && gm->TutorialType() == GameManager::Tutorial::Eat) {
+  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Eat) {
     GameManager::IsAction = true;
     if (Character* cat = HomeManager::Instance ? HomeManager::Instance->Character() : nullptr)
       cat->PlayBathRoomTutorial();
-    gm->Addition(StateType::Satiety, kTutorialHunger);
+    GameState::Current().Addition(StateType::Satiety, kTutorialHunger);
     return;
   }
   if (GameManager::InTutorial()) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/game_utils.h"
+#include "core/game_state.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language/current_language.h"
 #include "framework/object_tweens.h"
@@ -12,7 +12,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
-#include "platform/tween/tween_manager.h"
 
 namespace Home {
 
@@ -61,15 +60,8 @@ void Profile::Open() {
   SetActive(panel, true);
   engine::Image* dim = bg.Get();
   if (!dim) return;
-  engine::Ref<engine::Image> ref = bg;
   dim->color.a = 0;
-  _tweens.push_back(engine::TweenManager::Current()
-                        .To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                   [ref](float a) {
-                                     if (engine::Image* i = ref.Get()) i->color.a = a;
-                                   },
-                                   kDimAlpha, kFadeTime)
-                        .SetTarget(&dim->gameObject()));
+  _tweens.push_back(TweenImageAlpha(*dim, kDimAlpha, kFadeTime, engine::kDefaultEase));
 }
 
 void Profile::Close() {
@@ -105,7 +97,7 @@ void Profile::ShowLevelUp() {
   ++_levelUps;
   // A second level gained while the window still runs starts it again from the beginning.
   KillTweens();
-  if (AudioManager* audio = AudioManager::Instance) audio->Play(SoundType::LevelUp);
+  AudioManager::Current().Play(SoundType::LevelUp);
   if (IsActive(info)) {
     SetActive(info, false);
     SetActive(infoNext, false);
@@ -115,9 +107,10 @@ void Profile::ShowLevelUp() {
   // The number of the level just left, as the player counts levels.
   SetText(levelLevelUpText, std::to_string(level));
   float target = 0;
-  if (GameManager* gm = GameManager::Instance; gm && gm->HasLevelTable() && std::size_t(level) < gm->DataLevel().levels.size()) {
-    const int need = gm->DataLevel().levels[std::size_t(level)].exp;
-    target = need > 0 ? std::clamp(GameUtils::Exp() / float(need), 0.0f, 1.0f) : 1.0f;
+  GameState& state = GameState::Current();
+  if (state.HasLevelTable() && std::size_t(level) < state.Levels().levels.size()) {
+    const int need = state.Levels().levels[std::size_t(level)].exp;
+    target = need > 0 ? std::clamp(state.Progress().Exp() / float(need), 0.0f, 1.0f) : 1.0f;
   }
   if (engine::Image* f = levelLevelUpFill.Get()) f->fillAmount = 0;
   if (!GameManager::InTutorial()) Ads::ShowBanner();
@@ -139,15 +132,7 @@ void Profile::FillLevelUp(float to, float seconds, bool easeOut, std::function<v
   engine::Ref<Profile> self(this);
   auto next = engine::WhileAlive(self, [then = std::move(then)](Profile&) { then(); });
   if (!f) return next();
-  engine::Ref<engine::Image> ref = levelLevelUpFill;
-  _tweens.push_back(engine::TweenManager::Current()
-                        .To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                                   [ref](float a) {
-                                     if (engine::Image* i = ref.Get()) i->fillAmount = a;
-                                   },
-                                   to, seconds)
-                        .SetEase(easeOut ? engine::Ease::OutSine : engine::Ease::InSine)
-                        .SetTarget(&f->gameObject())
+  _tweens.push_back(TweenImageFill(*f, to, seconds, easeOut ? engine::Ease::OutSine : engine::Ease::InSine)
                         .OnComplete(std::move(next)));
 }
 

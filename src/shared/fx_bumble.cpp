@@ -4,7 +4,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/fields.h"
 #include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 
 void FxBumble::Fields(engine::FieldVisitor& v) {
   v.Field("img", img);

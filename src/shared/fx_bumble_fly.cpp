@@ -1,9 +1,8 @@
 #include "shared/fx_bumble_fly.h"
 
+#include "framework/object_tweens.h"
 #include "platform/base/random.h"
 #include "platform/scene/fields.h"
-#include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 
 void FxBumbleFly::Fields(engine::FieldVisitor& v) { v.Field("img", img); }
 
@@ -16,19 +15,10 @@ void FxBumbleFly::Enable() {
   _rise.Kill();
   float seconds = engine::Random::Range(kMinSeconds, kMaxSeconds);
   engine::Ref<FxBumbleFly> self(this);
-  engine::Ref<engine::Object> obj(gameObject());
   engine::Vec2 to = transform().AnchoredPosition() + engine::Vec2{0, kRise * seconds};
-  _rise = engine::TweenManager::Current()
-              .To<engine::Vec2>([obj] { return obj ? obj->transform().AnchoredPosition() : engine::Vec2{}; },
-                                [obj](engine::Vec2 p) {
-                                  if (engine::Object* o = obj.Get()) o->transform().SetAnchoredPosition(p);
-                                },
-                                to, seconds)
-              .SetEase(engine::Ease::InSine)
-              .SetTarget(&gameObject())
-              .OnComplete([self] {
-                if (FxBumbleFly* b = self.Get()) b->gameObject().SetActive(false);
-              });
+  _rise = TweenAnchoredPosition(gameObject(), to, seconds, engine::Ease::InSine).OnComplete([self] {
+    if (FxBumbleFly* b = self.Get()) b->gameObject().SetActive(false);
+  });
   engine::Image* image = img.Get();
   if (!image) return;
   image->color = engine::Color::White();

@@ -14,8 +14,9 @@ void Money::Fields(engine::FieldVisitor& v) {
 }
 
 void Money::ListenToBalances() {
-  if (_balances.Active() || !GameState::HasCurrent()) return;
-  _balances = Currency::Changed().Listen([this](LockedType type, int balance) { Show(type, balance); });
+  if (_balances.Active()) return;
+  _balances = GameState::Current().Wallet().Changed().Listen(
+      [this](LockedType type, int balance) { Show(type, balance); });
 }
 
 void Money::OnEnable() {
@@ -29,8 +30,6 @@ void Money::OnEnable() {
 void Money::OnDisable() { _balances.Reset(); }
 
 void Money::Start() {
-  // A bar woken before the game state was built starts listening now.
-  ListenToBalances();
   _started = true;
   ShowCoin(-1);
   ShowGem(-1);

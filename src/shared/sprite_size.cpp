@@ -5,7 +5,7 @@
 #include "platform/scene/ui/image.h"
 
 std::optional<engine::Vec2> SpriteSize(const std::string& sprite) {
-  if (sprite.empty() || !engine::Engine::HasCurrent()) return std::nullopt;
+  if (sprite.empty()) return std::nullopt;
   return engine::Engine::Current().assets().PictureSize(sprite);
 }
 

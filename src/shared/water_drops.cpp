@@ -32,10 +32,6 @@ void WaterDrops::OnDisable() {
   }
 }
 
-int WaterDrops::Live() const {
-  return int(std::count_if(_drops.begin(), _drops.end(), [](const Drop& d) { return d.live; }));
-}
-
 WaterDrops::Drop* WaterDrops::Free() {
   for (Drop& d : _drops)
     if (!d.live && d.image) return &d;

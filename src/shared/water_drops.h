@@ -27,9 +27,6 @@ class WaterDrops : public engine::Component {
   void OnDisable() override;
   void Update() override;
 
-  // Drops now falling, for tests and the dump.
-  int Live() const;
-
  private:
   struct Drop {
     engine::Ref<engine::Image> image;

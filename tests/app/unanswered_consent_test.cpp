@@ -1,6 +1,6 @@
 // A scene opened on its own runs with a consent service that never answers: the
 // home shows at once, no form covers it, and since consent was never given no ad is asked for.
-#include "app/unanswered_consent.h"
+#include "platform/services/ads/unanswered_consent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(UnansweredConsent, TheHomeOpensWithoutTheFormAndWithoutAnyAd) {
   engine::MemoryPrefStore obscured, plain;
   obscured.SetInt(std::string(PURR_APP_ID) + "Tutorial", 0);
   engine::HouseAdService house;
-  app::UnansweredConsent consent;
+  engine::UnansweredConsent consent;
   engine::EngineSettings settings;
   settings.assetDir = engine::DefaultAssetDir();
   engine::EngineServices services{nullptr, &obscured, &plain};

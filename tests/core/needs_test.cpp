@@ -10,15 +10,22 @@
 
 namespace {
 
+// The running game's need as a number 0..100, and its chores.
+float Need(StateType type) { return GameState::Current().Needs().Get(type).current; }
+DailyChores& Chores() { return GameState::Current().Chores(); }
+
 using engine::DateTime;
 using engine::LogLevel;
 using engine::Ticks;
 
-// A listener that records its calls.
+// A listener of one need that records what it hears, until it goes.
 struct Listener {
   std::vector<std::pair<float, bool>> calls;
-  Callback<float, bool> fn() {
-    return [this](float v, bool skip) { calls.emplace_back(v, skip); };
+  NeedsModel::ChangedEvent::Subscription subscription;
+  void Listen(StateType need) {
+    subscription = GameState::Current().Needs().Changed().Listen([this, need](StateType t, float v, bool shownAtOnce) {
+      if (t == need) calls.emplace_back(v, shownAtOnce);
+    });
   }
 };
 
@@ -38,14 +45,14 @@ class NeedsTest : public ::testing::Test {
 };
 
 TEST_F(NeedsTest, NewCatStartsHungryUnhappyDirtyAndHalfAsleep) {
-  GameManager& gm = game.Boot();
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Feeling), 0);
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Satiety), 0);
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Dirty), 0);
-  EXPECT_NEAR(gm.Current(StateType::Alertness), 30, 1e-4);
+  game.Boot();
+  EXPECT_FLOAT_EQ(Need(StateType::Feeling), 0);
+  EXPECT_FLOAT_EQ(Need(StateType::Satiety), 0);
+  EXPECT_FLOAT_EQ(Need(StateType::Dirty), 0);
+  EXPECT_NEAR(Need(StateType::Alertness), 30, 1e-4);
   for (const char* k : {"State_Feeling", "State_Satiety", "State_Dirty", "State_Alertness", "State_Reset"})
     EXPECT_TRUE(game.store.Saved().Has(game.Raw(k))) << k;
-  EXPECT_TRUE(gm.IsSick() && gm.IsPee() && gm.IsHand());
+  EXPECT_TRUE(Chores().IsSick() && Chores().IsPee() && Chores().IsHand());
 }
 
 TEST_F(NeedsTest, NeedsKeepFallingWhileTheGameIsClosed) {
@@ -55,9 +62,9 @@ TEST_F(NeedsTest, NeedsKeepFallingWhileTheGameIsClosed) {
   };
   for (const Case c : {Case{60, 70}, Case{300, 0}, Case{0, 100}, Case{-60, 100}}) {
     SaveNeed("Satiety", c.minutesAgo);
-    GameManager& gm = BootKept(0.5f);
-    EXPECT_FLOAT_EQ(gm.Current(StateType::Satiety), c.expected) << c.minutesAgo << " minutes ago";
-    EXPECT_FLOAT_EQ(gm.Satiety(), c.expected / 100) << c.minutesAgo;
+    BootKept(0.5f);
+    EXPECT_FLOAT_EQ(Need(StateType::Satiety), c.expected) << c.minutesAgo << " minutes ago";
+    EXPECT_FLOAT_EQ(GameState::Current().Needs().Fraction(StateType::Satiety), c.expected / 100) << c.minutesAgo;
     game.Quit();
   }
 }
@@ -80,10 +87,10 @@ TEST_F(NeedsTest, NewCalendarDayBringsTheChoresBack) {
     g.PutInt("Tutorial", 0);
     g.PutString("State_Reset", need_math::FormatTicks(c.lastReset));
     for (const char* k : {"Sick", "Pee", "Hand"}) g.PutInt(k, 0);
-    GameManager& gm = g.Boot([](GameManager& m) { CoreGame::SmallData(m); });
-    EXPECT_EQ(gm.IsSick(), c.newDay) << c.what;
-    EXPECT_EQ(gm.IsPee(), c.newDay) << c.what;
-    EXPECT_EQ(gm.IsHand(), c.newDay) << c.what;
+    g.Boot([](GameManager& m) { CoreGame::SmallData(m); });
+    EXPECT_EQ(Chores().IsSick(), c.newDay) << c.what;
+    EXPECT_EQ(Chores().IsPee(), c.newDay) << c.what;
+    EXPECT_EQ(Chores().IsHand(), c.newDay) << c.what;
     EXPECT_EQ(g.String("State_Reset"), need_math::FormatTicks(c.newDay ? c.now : c.lastReset)) << c.what;
     EXPECT_TRUE(g.Logged(LogLevel::Error, c.newDay ? "New Day" : "Continue Day")) << c.what;
     EXPECT_EQ(g.Logged(LogLevel::Warning, "before the last new day"), c.lastReset > c.now) << c.what;
@@ -100,21 +107,21 @@ TEST_F(NeedsTest, NewDayFlagsReachTheDiskWithTheResetStamp) {
   game.Quit();
   // Killed before anything else was written: the new day must not be lost half-way.
   game.store.LoseUnsaved();
-  GameManager& gm = BootKept();
-  EXPECT_TRUE(gm.IsSick() && gm.IsPee() && gm.IsHand());
+  BootKept();
+  EXPECT_TRUE(Chores().IsSick() && Chores().IsPee() && Chores().IsHand());
 }
 
 TEST_F(NeedsTest, SameDayRestartKeepsChoresDone) {
-  GameManager& gm = BootKept();
-  gm.SetIsSick(false);
-  gm.SetIsPee(false);
+  BootKept();
+  Chores().SetIsSick(false);
+  Chores().SetIsPee(false);
   EXPECT_EQ(game.Int("Sick"), 0);
   game.Quit();
   game.AdvanceMinutes(120);
-  GameManager& again = BootKept();
-  EXPECT_FALSE(again.IsSick());
-  EXPECT_FALSE(again.IsPee());
-  EXPECT_TRUE(again.IsHand());
+  BootKept();
+  EXPECT_FALSE(Chores().IsSick());
+  EXPECT_FALSE(Chores().IsPee());
+  EXPECT_TRUE(Chores().IsHand());
 }
 
 TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
@@ -134,17 +141,17 @@ TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
     game.Quit();
     game.store.DeleteAll();  // a fresh store, saved and unsaved
     game.store.Save();
-    GameManager& gm = BootKept();
-    gm.Addition(c.type, c.start - gm.Current(c.type));  // bring the need to its start value
+    BootKept();
+    GameState& state = GameState::Current();
+    state.Addition(c.type, c.start - state.Needs().Get(c.type).current);  // bring the need to its start value
     std::vector<float> earned;
-    gm.SetProfileEvent([&](float e) { earned.push_back(e); });
+    state.SetExperienceListener([&](float e) { earned.push_back(e); });
     Listener l;
-    gm.SetHomeEvent(c.type, l.fn());
-    l.calls.clear();
+    l.Listen(c.type);
     int saves = game.store.SaveCount();
 
-    gm.Addition(c.type, c.count);
-    EXPECT_NEAR(gm.Current(c.type), c.expected, 1e-4) << c.what;
+    state.Addition(c.type, c.count);
+    EXPECT_NEAR(state.Needs().Get(c.type).current, c.expected, 1e-4) << c.what;
     if (c.exp > 0) {
       EXPECT_THAT(earned, ::testing::ElementsAre(c.exp)) << c.what;
     } else {
@@ -157,35 +164,34 @@ TEST_F(NeedsTest, AdditionClampsSavesAndEarnsExperienceFromTheRequest) {
 
     // The saved moment gives the same value at the next start.
     std::string saved = game.String(NeedsModel::SavedKey(c.type));
-    EXPECT_EQ(saved, need_math::FormatTicks(gm.GetState(c.type).timeSave)) << c.what;
+    EXPECT_EQ(saved, need_math::FormatTicks(state.Needs().Get(c.type).timeSave)) << c.what;
     EXPECT_NEAR(need_math::ValueAt(*need_math::ParseTicks(saved), game.clock.Now(), 0.5f), c.expected, 1e-3) << c.what;
   }
 }
 
 TEST_F(NeedsTest, AdditionOfNothingDoesNothing) {
-  GameManager& gm = BootKept();
+  BootKept();
   Listener l;
-  gm.SetHomeEvent(StateType::Satiety, l.fn());
-  l.calls.clear();
+  l.Listen(StateType::Satiety);
   bool earned = false;
-  gm.SetProfileEvent([&](float) { earned = true; });
+  GameState::Current().SetExperienceListener([&](float) { earned = true; });
   int saves = game.store.SaveCount();
-  gm.Addition(StateType::Satiety, 0);
+  GameState::Current().Addition(StateType::Satiety, 0);
   EXPECT_TRUE(l.calls.empty());
   EXPECT_FALSE(earned);
   EXPECT_EQ(game.store.SaveCount(), saves);
 }
 
 TEST_F(NeedsTest, ExperienceGoesToTheProfileOrElseStraightToTheLevel) {
-  GameManager& gm = BootKept();
+  BootKept();
   float heard = 0;
-  gm.SetProfileEvent([&](float e) { heard += e; });
-  gm.Addition(StateType::Satiety, 10);
+  GameState::Current().SetExperienceListener([&](float e) { heard += e; });
+  GameState::Current().Addition(StateType::Satiety, 10);
   EXPECT_FLOAT_EQ(heard, 15);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 0) << "the profile panel applies the rule itself";
 
-  gm.ClearHomeEvent();  // also drops the experience listener
-  gm.Addition(StateType::Satiety, 10);
+  GameState::Current().SetExperienceListener({});  // as the home does when it goes
+  GameState::Current().Addition(StateType::Satiety, 10);
   EXPECT_FLOAT_EQ(heard, 15);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 15);
 }
@@ -204,10 +210,9 @@ TEST_F(NeedsTest, ListenersHearDecayOnlyWhenTheShownNumberChanges) {
     game.store.Save();
     game.PutInt("Tutorial", 0);
     SaveNeed("Dirty", 100 - c.from);
-    GameManager& gm = game.Boot([](GameManager& m) { CoreGame::SmallData(m, 1.0f); });
+    game.Boot([](GameManager& m) { CoreGame::SmallData(m, 1.0f); });
     Listener l;
-    gm.SetHomeEvent(StateType::Dirty, l.fn());
-    l.calls.clear();
+    l.Listen(StateType::Dirty);
     game.clock.Set(game.clock.Now() + std::llround((c.from - c.to) * double(engine::kTicksPerMinute)));
     game.Frame();
     EXPECT_EQ(l.calls.size(), c.heard ? 1u : 0u) << c.from << " -> " << c.to;
@@ -219,65 +224,64 @@ TEST_F(NeedsTest, ListenersHearDecayOnlyWhenTheShownNumberChanges) {
 
 TEST_F(NeedsTest, PauseFlagsHoldOneNeedEachWhileTheOthersFall) {
   for (const char* n : {"Feeling", "Satiety", "Dirty", "Alertness"}) SaveNeed(n, 0);
-  GameManager& gm = BootKept(1.0f);
+  BootKept(1.0f);
   GameManager::IsPlaying = true;
   for (int i = 0; i < 3; ++i) {
     game.AdvanceMinutes(10);
     game.Frame();
-    EXPECT_FLOAT_EQ(gm.Current(StateType::Feeling), 100) << "frame " << i;
-    EXPECT_NEAR(gm.Current(StateType::Satiety), 100 - 10 * (i + 1), 1e-3) << "frame " << i;
+    EXPECT_FLOAT_EQ(Need(StateType::Feeling), 100) << "frame " << i;
+    EXPECT_NEAR(Need(StateType::Satiety), 100 - 10 * (i + 1), 1e-3) << "frame " << i;
   }
   GameManager::IsPlaying = false;
   GameManager::IsSleeping = true;
   game.AdvanceMinutes(10);
   game.Frame();
-  EXPECT_NEAR(gm.Current(StateType::Feeling), 60, 1e-3) << "the whole paused time counts once the flag clears";
-  float alert = gm.Current(StateType::Alertness);
+  EXPECT_NEAR(Need(StateType::Feeling), 60, 1e-3) << "the whole paused time counts once the flag clears";
+  float alert = Need(StateType::Alertness);
   game.AdvanceMinutes(10);
   game.Frame();
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Alertness), alert);
-  EXPECT_NEAR(gm.Current(StateType::Dirty), 50, 1e-3);
+  EXPECT_FLOAT_EQ(Need(StateType::Alertness), alert);
+  EXPECT_NEAR(Need(StateType::Dirty), 50, 1e-3);
 }
 
-TEST_F(NeedsTest, RegisteringRefreshesOutsideTheTutorialOnly) {
-  GameManager& gm = BootKept();
+TEST_F(NeedsTest, ARefreshTellsEveryListenerEachNeedToShowAtOnce) {
+  BootKept();
+  NeedsModel& needs = GameState::Current().Needs();
   Listener a, b;
-  gm.SetTutorialType(GameManager::Tutorial::Eat);
-  gm.SetHomeEvent(StateType::Satiety, a.fn());
-  EXPECT_TRUE(a.calls.empty());
-  gm.SetTutorialType(GameManager::Tutorial::None);
-  gm.SetHomeEvent(StateType::Alertness, b.fn());
-  ASSERT_EQ(b.calls.size(), 1u);
-  EXPECT_NEAR(b.calls[0].first, gm.Alertness(), 1e-6);
-  EXPECT_TRUE(b.calls[0].second);
+  a.Listen(StateType::Satiety);
+  b.Listen(StateType::Alertness);
+  EXPECT_TRUE(a.calls.empty()) << "listening alone tells nothing";
 
-  gm.PlayHomeEvent();
+  needs.Refresh();
+  ASSERT_EQ(a.calls.size(), 1u);
+  ASSERT_EQ(b.calls.size(), 1u);
+  EXPECT_NEAR(b.calls[0].first, needs.Fraction(StateType::Alertness), 1e-6);
+  EXPECT_TRUE(a.calls[0].second && b.calls[0].second);
+
+  a.subscription.Reset();
+  needs.Refresh();
+  GameState::Current().Addition(StateType::Satiety, 5);
   EXPECT_EQ(a.calls.size(), 1u);
   EXPECT_EQ(b.calls.size(), 2u);
-  EXPECT_TRUE(a.calls.back().second);
-
-  gm.ClearHomeEvent();
-  gm.PlayHomeEvent();
-  gm.Addition(StateType::Satiety, 5);
-  EXPECT_EQ(a.calls.size(), 1u);
 }
 
-TEST_F(NeedsTest, ListenerMayClearTheListenersWhileBeingCalled) {
-  GameManager& gm = BootKept();
+TEST_F(NeedsTest, AListenerMayStopWhileBeingCalled) {
+  BootKept();
   int calls = 0;
-  gm.SetHomeEvent(StateType::Satiety, [&](float, bool skip) {
+  NeedsModel::ChangedEvent::Subscription listening;
+  listening = GameState::Current().Needs().Changed().Listen([&](StateType, float, bool) {
     ++calls;
-    if (!skip) gm.ClearHomeEvent();
+    listening.Reset();
   });
-  gm.Addition(StateType::Satiety, 5);
-  gm.Addition(StateType::Satiety, 5);
-  EXPECT_EQ(calls, 2);  // the refresh and the first change
+  GameState::Current().Addition(StateType::Satiety, 5);
+  GameState::Current().Addition(StateType::Satiety, 5);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(NeedsTest, PercentTruncates) {
   SaveNeed("Satiety", 0.01);  // 99.99 at one point a minute
-  GameManager& gm = BootKept(1.0f);
-  EXPECT_EQ(gm.Percent(StateType::Satiety), 99.0f);
+  BootKept(1.0f);
+  EXPECT_EQ(GameState::Current().Needs().Percent(StateType::Satiety), 99.0f);
 }
 
 TEST_F(NeedsTest, DamagedSavedTimeRestartsThatNeedOnly) {
@@ -286,11 +290,11 @@ TEST_F(NeedsTest, DamagedSavedTimeRestartsThatNeedOnly) {
   game.PutString("State_Feeling", "12:30 yesterday");
   game.PutInt("State_Alertness", 5);  // a number, but not a saved moment
   game.PutInt("Coin", 777);
-  GameManager& gm = BootKept(0.5f);
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Feeling), 0);
-  EXPECT_NEAR(gm.Current(StateType::Alertness), 30, 1e-4);
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Satiety), 70);
-  EXPECT_FLOAT_EQ(gm.Current(StateType::Dirty), 90);
+  BootKept(0.5f);
+  EXPECT_FLOAT_EQ(Need(StateType::Feeling), 0);
+  EXPECT_NEAR(Need(StateType::Alertness), 30, 1e-4);
+  EXPECT_FLOAT_EQ(Need(StateType::Satiety), 70);
+  EXPECT_FLOAT_EQ(Need(StateType::Dirty), 90);
   EXPECT_EQ(GameUtils::Coin(), 777);
   EXPECT_TRUE(game.Logged(LogLevel::Warning, "State_Feeling"));
   EXPECT_TRUE(need_math::ParseTicks(game.String("State_Feeling")).has_value()) << "repaired at once";
@@ -299,9 +303,9 @@ TEST_F(NeedsTest, DamagedSavedTimeRestartsThatNeedOnly) {
 TEST_F(NeedsTest, DamagedResetTimeStartsTheDayWithoutTouchingChores) {
   game.PutString("State_Reset", "soon");
   game.PutInt("Sick", 0);
-  GameManager& gm = BootKept();
-  EXPECT_FALSE(gm.IsSick());
-  EXPECT_TRUE(gm.IsPee());
+  BootKept();
+  EXPECT_FALSE(Chores().IsSick());
+  EXPECT_TRUE(Chores().IsPee());
   EXPECT_EQ(game.String("State_Reset"), need_math::FormatTicks(game.clock.Now()));
   EXPECT_TRUE(game.Logged(LogLevel::Warning, "State_Reset"));
 }

@@ -17,7 +17,7 @@ struct Case {
   // Edits the saved values before the game starts (the game is past its tutorial unless it sets
   // "Tutorial" again).
   std::function<void(CoreGame&)> before;
-  std::function<void(GameManager&)> action;
+  std::function<void(GameState&)> action;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -30,9 +30,9 @@ one_commit::Played Play(const Case& c, int killAfter) {
   one_commit::Played p;
   auto boot = [&] { return &game.Boot([](GameManager& m) { CoreGame::SmallData(m); }); };
   // The start itself is one of the actions; the others are played on a started game.
-  GameManager* gm = c.action ? boot() : nullptr;
+  if (c.action) boot();
   one_commit::KillAt(game.store, killAfter, p);
-  if (c.action) c.action(*gm);
+  if (c.action) c.action(GameState::Current());
   else boot();
   one_commit::Done(game.store, p);
   return p;
@@ -51,21 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, OneCommit,
     ::testing::Values(
         Case{"NeedWithItsExperienceAndLevelUp", NearlyLevelOne,
-             [](GameManager& gm) { gm.Addition(StateType::Satiety, 40); }},
-        Case{"LevelUpWithItsReward", NearlyLevelOne, [](GameManager& gm) { gm.CollectExp(20); }},
+             [](GameState& s) { s.Addition(StateType::Satiety, 40); }},
+        Case{"LevelUpWithItsReward", NearlyLevelOne, [](GameState& s) { s.CollectExp(20); }},
         Case{"BuyingFoodWithCoins", nullptr,
-             [](GameManager& gm) {
-               gm.InitializeFood();
-               Food* pizza = gm.GetFood(FoodType::Pizza);
-               ASSERT_TRUE(Currency::Buy(LockedType::Coin, 30, [&] { gm.BuyFood(*pizza, 2); }));
+             [](GameState& s) {
+               s.InitializeFood();
+               Food* pizza = s.Food().GetFood(FoodType::Pizza);
+               ASSERT_TRUE(Currency::Buy(LockedType::Coin, 30, [&] { s.Food().BuyFood(*pizza, 2); }));
              }},
         Case{"BuyingClothesWithGems", [](CoreGame& game) { game.PutInt("Gem", 50); },
-             [](GameManager& gm) {
-               gm.InitializeFashion();
-               ASSERT_TRUE(Currency::Buy(LockedType::Gem, 20, [&] { gm.FashionUnlock("Hat", "Beret"); }));
+             [](GameState& s) {
+               s.InitializeFashion();
+               ASSERT_TRUE(Currency::Buy(LockedType::Gem, 20, [&] { s.Wardrobe().FashionUnlock("Hat", "Beret"); }));
              }},
         Case{"ExchangingGemsForCoins", [](CoreGame& game) { game.PutInt("Gem", 15); },
-             [](GameManager&) { ASSERT_TRUE(Currency::Exchange(LockedType::Gem, 10, LockedType::Coin, 1000)); }},
+             [](GameState&) { ASSERT_TRUE(Currency::Exchange(LockedType::Gem, 10, LockedType::Coin, 1000)); }},
         Case{"FirstRunWipeWithTheFreshStart",
              [](CoreGame& game) {
                game.PutInt("Tutorial", 1);

@@ -24,8 +24,8 @@ TEST_F(ProgressTest, CollectExpRaisesOneLevelAndPaysItsReward) {
   game.PutInt("Level", 0);
   game.PutFloat("Exp", 90);
   game.PutInt("Coin", 100);
-  GameManager& gm = BootKept();
-  gm.CollectExp(30);
+  BootKept();
+  GameState::Current().CollectExp(30);
   EXPECT_EQ(GameUtils::Level(), 1);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 20);
   EXPECT_TRUE(GameManager::LevelUp);
@@ -35,11 +35,11 @@ TEST_F(ProgressTest, CollectExpRaisesOneLevelAndPaysItsReward) {
 
 TEST_F(ProgressTest, SurplusWaitsForTheNextCall) {
   game.PutFloat("Exp", 90);
-  GameManager& gm = BootKept();
-  gm.CollectExp(250);
+  BootKept();
+  GameState::Current().CollectExp(250);
   EXPECT_EQ(GameUtils::Level(), 1);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 240);
-  gm.CollectExp(1);
+  GameState::Current().CollectExp(1);
   EXPECT_EQ(GameUtils::Level(), 2);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 41);
 }
@@ -48,8 +48,8 @@ TEST_F(ProgressTest, TopLevelCapsExperienceAndPaysNothingMore) {
   game.PutInt("Level", 2);
   game.PutFloat("Exp", 10);
   game.PutInt("Coin", 5);
-  GameManager& gm = BootKept();
-  gm.CollectExp(1000);
+  BootKept();
+  GameState::Current().CollectExp(1000);
   EXPECT_EQ(GameUtils::Level(), 2);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 300);
   EXPECT_FALSE(GameManager::LevelUp);
@@ -58,21 +58,21 @@ TEST_F(ProgressTest, TopLevelCapsExperienceAndPaysNothingMore) {
 
 TEST_F(ProgressTest, LevelGainedFromANeedWithoutTheProfileSetsLevelUp) {
   game.PutFloat("Exp", 95);
-  GameManager& gm = BootKept();
-  gm.Addition(StateType::Satiety, 10);  // 15 experience
+  BootKept();
+  GameState::Current().Addition(StateType::Satiety, 10);  // 15 experience
   EXPECT_EQ(GameUtils::Level(), 1);
   EXPECT_TRUE(GameManager::LevelUp);
 }
 
 TEST_F(ProgressTest, StoreIsWipedAtEveryStartUntilTheTutorialIsDone) {
-  GameManager* gm = &game.Boot();
+  game.Boot();
   GameUtils::SetCoin(50);
-  gm->BuyFood(*gm->GetFood(FoodType::Apple), 2);
+  GameState::Current().Food().BuyFood(*GameState::Current().Food().GetFood(FoodType::Apple), 2);
   game.Quit();
 
-  gm = &game.Boot();
+  game.Boot();
   EXPECT_EQ(GameUtils::Coin(), 450) << "quitting during the tutorial starts again from scratch";
-  EXPECT_EQ(gm->GetFood(FoodType::Apple)->Current, 0);
+  EXPECT_EQ(GameState::Current().Food().GetFood(FoodType::Apple)->Current, 0);
 
   GameUtils::SetIsTutorial(false);
   GameUtils::SetCoin(50);
@@ -110,13 +110,13 @@ TEST_F(ProgressTest, DamagedLevelOrExpFallsBackAloneAndKeepsTheRest) {
     g.PutInt("Coin", 321);
     g.PutInt("Food_Apple", 4);
     c.damage(g);
-    GameManager& gm = g.Boot([](GameManager& m) { CoreGame::SmallData(m); });
+    g.Boot([](GameManager& m) { CoreGame::SmallData(m); });
     EXPECT_EQ(GameUtils::Level(), c.level) << c.what;
     EXPECT_FLOAT_EQ(GameUtils::Exp(), c.exp) << c.what;
     EXPECT_EQ(GameUtils::Coin(), 321) << c.what;
-    EXPECT_EQ(gm.GetFood(FoodType::Apple)->Current, 4) << c.what;
+    EXPECT_EQ(GameState::Current().Food().GetFood(FoodType::Apple)->Current, 4) << c.what;
     EXPECT_TRUE(g.Logged(LogLevel::Warning, c.warning)) << c.what;
-    gm.CollectExp(1);  // playing on works
+    GameState::Current().CollectExp(1);  // playing on works
     EXPECT_TRUE(std::isfinite(GameUtils::Exp())) << c.what;
   }
 }
@@ -125,13 +125,13 @@ TEST_F(ProgressTest, UnusableLevelTableNeverTouchesTheSavedLevel) {
   game.PutInt("Tutorial", 0);
   game.PutInt("Level", 7);
   game.PutFloat("Exp", 30);
-  GameManager& gm = game.Boot([](GameManager& m) {
+  game.Boot([](GameManager& m) {
     CoreGame::SmallData(m);
     m.dataLevelPath = "data/missing_levels.json";
   });
-  EXPECT_FALSE(gm.HasLevelTable());
-  EXPECT_FALSE(gm.DataLevel().levels.empty()) << "readers still find a level";
-  gm.Addition(StateType::Satiety, 50);
+  EXPECT_FALSE(GameState::Current().HasLevelTable());
+  EXPECT_FALSE(GameState::Current().Levels().levels.empty()) << "readers still find a level";
+  GameState::Current().Addition(StateType::Satiety, 50);
   EXPECT_EQ(GameUtils::Level(), 7);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), 30);
   EXPECT_TRUE(game.Logged(LogLevel::Error, "missing_levels.json"));

@@ -8,43 +8,47 @@
 
 namespace {
 
+// The running game's food stock and wardrobe.
+FoodStock& Stock() { return GameState::Current().Food(); }
+Wardrobe& Clothes() { return GameState::Current().Wardrobe(); }
+
 using ::testing::ElementsAre;
 
 TEST(FoodStockGame, FreshGameHasOneMedicineOnePizzaAndThreeFries) {
   CoreGame game;
-  GameManager& gm = game.Boot();
+  game.Boot();
   const std::pair<FoodType, int> cases[] = {
       {FoodType::Sick, 1}, {FoodType::Pizza, 1}, {FoodType::Fries, 3}, {FoodType::Apple, 0}, {FoodType::MaxEnergy, 0}};
-  for (auto [type, count] : cases) EXPECT_EQ(gm.GetFood(type)->Current, count) << FoodTypeName(type);
-  EXPECT_EQ(gm.TotalExistFood(), 2);      // pizza and fries: kinds, not units
-  EXPECT_EQ(gm.TotalExistMedicine(), 1);  // the medicine
-  EXPECT_EQ(gm.GetFood(FoodType::Empty), nullptr);
+  for (auto [type, count] : cases) EXPECT_EQ(Stock().GetFood(type)->Current, count) << FoodTypeName(type);
+  EXPECT_EQ(Stock().TotalExistFood(), 2);      // pizza and fries: kinds, not units
+  EXPECT_EQ(Stock().TotalExistMedicine(), 1);  // the medicine
+  EXPECT_EQ(Stock().GetFood(FoodType::Empty), nullptr);
 }
 
 TEST(FoodStockGame, BuyingAndEatingSaveAtOnce) {
   CoreGame game;
   game.PutInt("Tutorial", 0);
-  GameManager& gm = game.Boot();
-  Food& apple = *gm.GetFood(FoodType::Apple);
-  gm.BuyFood(apple, 1);
+  game.Boot();
+  Food& apple = *Stock().GetFood(FoodType::Apple);
+  Stock().BuyFood(apple, 1);
   EXPECT_EQ(game.store.Saved().GetInt(game.Raw("Food_Apple"), -1), 1);
-  EXPECT_EQ(gm.TotalExistFood(), 3);
-  gm.UseFood(apple, 1);
+  EXPECT_EQ(Stock().TotalExistFood(), 3);
+  Stock().UseFood(apple, 1);
   EXPECT_EQ(game.store.Saved().GetInt(game.Raw("Food_Apple"), -1), 0);
-  EXPECT_EQ(gm.TotalExistFood(), 2);
+  EXPECT_EQ(Stock().TotalExistFood(), 2);
 
-  gm.BuyFood(*gm.GetFood(FoodType::FiredChicken), 3);
+  Stock().BuyFood(*Stock().GetFood(FoodType::FiredChicken), 3);
   game.Quit();
-  GameManager& again = game.Boot();
-  EXPECT_EQ(again.GetFood(FoodType::FiredChicken)->Current, 3);
+  game.Boot();
+  EXPECT_EQ(Stock().GetFood(FoodType::FiredChicken)->Current, 3);
   EXPECT_EQ(game.Int("Food_FiredChicken"), 3);
 }
 
 TEST(FoodStockGame, FoodsKeepTheCatalogueOrder) {
   CoreGame game;
-  GameManager& gm = game.Boot();
-  ASSERT_EQ(gm.Foods().size(), std::size_t(kFoodTypeCount));
-  for (int i = 0; i < kFoodTypeCount; ++i) EXPECT_EQ(gm.Foods()[std::size_t(i)].Type, FoodType(i));
+  game.Boot();
+  ASSERT_EQ(Stock().Foods().size(), std::size_t(kFoodTypeCount));
+  for (int i = 0; i < kFoodTypeCount; ++i) EXPECT_EQ(Stock().Foods()[std::size_t(i)].Type, FoodType(i));
 }
 
 TEST(FoodTypes, NamesAreTheSavedKeySuffixes) {
@@ -63,20 +67,20 @@ TEST(FoodTypes, NamesAreTheSavedKeySuffixes) {
 TEST(WardrobeGame, BuyingAndWearingAnItemIsSavedAsJson) {
   CoreGame game;
   game.PutInt("Tutorial", 0);
-  GameManager& gm = game.Boot();
-  EXPECT_THAT(gm.FashionSkin(), ElementsAre("Body/Body"));
+  game.Boot();
+  EXPECT_THAT(Clothes().FashionSkin(), ElementsAre("Body/Body"));
   EXPECT_FALSE(game.Has("Fashion"));
 
-  gm.FashionUnlock("Hat", "Beret");
-  gm.FashionUsing("Hat", "Beret");
+  Clothes().FashionUnlock("Hat", "Beret");
+  Clothes().FashionUsing("Hat", "Beret");
   auto saved = engine::Json::parse(game.store.Saved().GetString(game.Raw("Fashion"), "{}"));
   EXPECT_EQ(saved.dump(), R"({"fashionUnlocked":["Hat/Beret"],"fashionSkin":["Body/Body","Hat/Beret"],)"
                           R"("fashionUsing":["Hat/Beret"],"fashionClicked":[]})");
 
   game.Quit();
-  GameManager& again = game.Boot();
-  EXPECT_THAT(again.FashionSkin(), ElementsAre("Body/Body", "Hat/Beret"));
-  EXPECT_EQ(again.FashionData().groups[0].fashionParts[0].fashions[0].state, DataState::Using);
+  game.Boot();
+  EXPECT_THAT(Clothes().FashionSkin(), ElementsAre("Body/Body", "Hat/Beret"));
+  EXPECT_EQ(Clothes().FashionData().groups[0].fashionParts[0].fashions[0].state, DataState::Using);
 }
 
 TEST(WardrobeGame, DamagedSavedRecordFallsBackWithoutLosingOtherProgress) {
@@ -84,26 +88,26 @@ TEST(WardrobeGame, DamagedSavedRecordFallsBackWithoutLosingOtherProgress) {
   game.PutInt("Tutorial", 0);
   game.PutInt("Coin", 999);
   game.PutString("Fashion", "{\"fashionUnlocked\": [\"Hat/Beret\"");
-  GameManager& gm = game.Boot();
-  EXPECT_THAT(gm.FashionSkin(), ElementsAre("Body/Body"));
+  game.Boot();
+  EXPECT_THAT(Clothes().FashionSkin(), ElementsAre("Body/Body"));
   EXPECT_EQ(GameUtils::Coin(), 999);
   EXPECT_TRUE(game.Logged(engine::LogLevel::Warning, "Saved wardrobe \"Fashion\" is damaged"));
   EXPECT_EQ(game.String("Fashion"), "{\"fashionUnlocked\": [\"Hat/Beret\"") << "left as it was until the next change";
-  gm.FashionUnlock("Shoes", "Boots");  // the wardrobe keeps working
+  Clothes().FashionUnlock("Shoes", "Boots");  // the wardrobe keeps working
   EXPECT_TRUE(engine::Json::parse(game.String("Fashion")).is_object());
 }
 
 TEST(CoreDump, ReportsTheStateTheDriverChecks) {
   CoreGame game;
   EXPECT_TRUE(DumpCoreState().empty()) << "no game, no keys";  // the fallback when nothing runs
-  GameManager& gm = game.Boot();
+  game.Boot();
   engine::Json d = DumpCoreState();
   for (const char* key : {"needs", "reduce", "chores", "coin", "gem", "level", "exp", "tutorial", "flags", "food", "fashion"})
     EXPECT_TRUE(d.contains(key)) << key;
   EXPECT_EQ(d.size(), 11u);
   EXPECT_EQ(d["needs"]["Satiety"], 0.0);
   EXPECT_NEAR(d["needs"]["Alertness"].get<double>(), 30, 1e-4);
-  EXPECT_FLOAT_EQ(d["reduce"]["Satiety"].get<float>(), gm.GetState(StateType::Satiety).reduce);
+  EXPECT_FLOAT_EQ(d["reduce"]["Satiety"].get<float>(), GameState::Current().Needs().Get(StateType::Satiety).reduce);
   EXPECT_EQ(d["chores"], engine::Json::parse(R"({"Sick":true,"Pee":true,"Hand":true})"));
   EXPECT_EQ(d["coin"], 450);
   EXPECT_EQ(d["tutorial"], "None");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "framework/audio/audio_manager.h"
 #include "framework/effects/collection_effect_manger.h"
 #include "framework/effects/text_effect_manager.h"
 #include "framework/framework_components.h"
@@ -17,7 +18,7 @@ void RunFor(engine::Engine& eng, float seconds) {
   for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) eng.Step(1.0f / 60);
 }
 
-// The game's own templates, as the loading scene holds them.
+// The game's own templates, with the sounds the flights play, as every scene has them.
 struct Effects {
   engine::Engine eng;
   CollectionEffectManger* flights = nullptr;
@@ -25,6 +26,7 @@ struct Effects {
 
   Effects() {
     RegisterFrameworkComponents(eng.registry());
+    eng.world().Instantiate(engine::Json{{"prefab", "AudioManager"}});
     eng.world().Instantiate(engine::Json{{"prefab", "CollectionEffectManger"}});
     eng.world().Instantiate(engine::Json{{"prefab", "TextEffectManager"}});
     eng.Step(1.0f / 60);
@@ -204,6 +206,8 @@ TEST(CollectionEffect, EachIconsAnimatorPlaysAtTheFlightsPace) {
   engine::EngineSettings settings;
   settings.assetDir = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
   engine::Engine eng(settings);
+  // The landing sound goes to an audio manager without sounds: this folder has none.
+  eng.world().CreateObject("AudioManager").AddComponent<AudioManager>([](AudioManager& a) { a.soundListPath.clear(); });
   auto& manager = eng.world().CreateObject("Effects").AddComponent<CollectionEffectManger>([](CollectionEffectManger& m) {
     m.speed = 2;
   });

@@ -71,6 +71,16 @@ TEST(Singleton, EngineTeardownClearsInstances) {
   EXPECT_EQ(Early::Instance, nullptr);
 }
 
+TEST(Singleton, CurrentIsTheRegisteredOneAndNoneFailsNamingTheTypeAndTheScene) {
+  engine::Engine eng;
+  auto& early = eng.world().CreateObject("E").AddComponent<Early>();
+  EXPECT_EQ(&Early::Current(), &early);
+  EXPECT_TRUE(eng.world().LoadScene("CatShowcase"));
+  eng.Step(1.0f / 60);
+  EXPECT_DEATH(Early::Current(), "Early is missing in scene CatShowcase");
+  EXPECT_DEATH(Late::Current(), "Late .*is missing in scene CatShowcase");
+}
+
 TEST(Yield, SameTimeGivesTheSameWait) {
   const auto& a = Yield::GetTime(0.75f);
   const auto& b = Yield::GetTime(0.75f);

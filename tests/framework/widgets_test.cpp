@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/framework_components.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
 #include "framework/widgets/page_swiper.h"
@@ -166,6 +167,9 @@ TEST(ButtonScaleAnimation, HiddenMidPressItComesBackAtItsSize) {
 
 TEST(ButtonScaleAnimation, AClickRunsTheHandlers) {
   engine::Engine eng;
+  RegisterFrameworkComponents(eng.registry());
+  eng.world().Instantiate(engine::Json{{"prefab", "AudioManager"}});  // the click's sound
+  eng.Step(1.0f / 60);
   auto& button = eng.world().CreateObject("Button").AddComponent<ButtonScaleAnimation>();
   int clicks = 0;
   auto sub = button.OnClick().Listen([&] { ++clicks; });

@@ -22,13 +22,9 @@ struct BathHome : HomeScene {
   Home::Character* cat = nullptr;
 
   BathHome() {
-    // The home has no sounds of its own: the loading scene brings them; they outlive the load.
-    for (const char* prefab : {"AudioManager", "AnalyticsManager"})
-      if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + prefab + ".json"))
-        eng.world().Instantiate(*data);
     Run(0.1f);
-    gm->SetIsPee(false);
-    gm->SetIsSick(false);
+    GameState::Current().Chores().SetIsPee(false);
+    GameState::Current().Chores().SetIsSick(false);
     home->SwitchRoom(Home::RoomType::Bathroom);
     Run(0.2f);
     bath = home->BathRoom();
@@ -37,12 +33,11 @@ struct BathHome : HomeScene {
 
   // Holds a need at `fraction` (0..1) from now on.
   void SetNeed(StateType type, float fraction) {
-    State& s = gm->GetGameState().Needs().Get(type);
+    State& s = GameState::Current().Needs().Get(type);
     s.current = fraction * 100;
-    s.timeSave = need_math::TimeSaveFor(gm->Now(), s.current, s.reduce);
-    gm->PlayHomeEvent();
+    s.timeSave = need_math::TimeSaveFor(GameState::Current().Now(), s.current, s.reduce);
+    GameState::Current().Needs().Refresh();
   }
-  float Need(StateType type) const { return gm->Current(type); }
 
   engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint(world); }
   void Press(engine::Vec2 world) {

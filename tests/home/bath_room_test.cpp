@@ -100,11 +100,11 @@ TEST(BathBox, InTheMedicineStepTheBoxOpensOnceUnderTheLockAndTheHandPointsToTheM
 TEST(BathTaps, TheToiletAndTheTubTakeTheCatAtOnceButNotInTheBathOrTheTutorial) {
   {
     BathHome g;
-    g.gm->SetIsPee(true);
+    GameState::Current().Chores().SetIsPee(true);
     g.Press(g.At("Canvas/Rooms/Bathroom/Front/ToiletHit"));
     g.Release(g.At("Canvas/Rooms/Bathroom/Front/ToiletHit"));
     EXPECT_EQ(g.cat->CurrentAnimation(), "lift_to_toilet");
-    EXPECT_FALSE(g.gm->IsPee());
+    EXPECT_FALSE(GameState::Current().Chores().IsPee());
   }
   {
     BathHome g;
@@ -113,19 +113,19 @@ TEST(BathTaps, TheToiletAndTheTubTakeTheCatAtOnceButNotInTheBathOrTheTutorial) {
     g.Run(1);
     ASSERT_TRUE(g.bath->IsBath());
     EXPECT_FALSE(g.Find("Canvas/Rooms/Bathroom/Front/TubHit")->activeSelf()) << "the bathing cat can be lifted out";
-    g.gm->SetIsPee(true);
+    GameState::Current().Chores().SetIsPee(true);
     g.bath->ButtonToilet();
-    EXPECT_TRUE(g.gm->IsPee()) << "no toilet from the bath";
+    EXPECT_TRUE(GameState::Current().Chores().IsPee()) << "no toilet from the bath";
   }
   {
     BathHome g;
     g.gm->SetTutorialType(GameManager::Tutorial::Pick);
-    g.gm->SetIsPee(true);
+    GameState::Current().Chores().SetIsPee(true);
     g.bath->ButtonToilet();
     g.bath->ButtonBath();
     g.bath->ButtonSink();
     g.Run(1);
-    EXPECT_TRUE(g.gm->IsPee());
+    EXPECT_TRUE(GameState::Current().Chores().IsPee());
     EXPECT_FALSE(g.bath->IsBath());
     EXPECT_FALSE(g.bath->IsSinkOpen());
   }

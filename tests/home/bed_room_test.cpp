@@ -37,7 +37,7 @@ Home::BedRoom& Asleep(CatHome& g, float alertness) {
 }
 
 std::string Lamp(CatHome& g) { return g.Find("Bedroom/Lamp")->GetComponent<engine::Image>()->sprite; }
-float Alertness(CatHome& g) { return g.gm->Current(StateType::Alertness); }
+float Alertness(CatHome& g) { return g.Need(StateType::Alertness); }
 
 }  // namespace
 
@@ -132,8 +132,8 @@ TEST(BedRoom, ACatWithAChoreDueRefusesTheLampUnderTheGameplaySwitch) {
   for (const Case& c : cases) {
     CatHome g;
     Home::BedRoom& bed = InBed(g);
-    g.gm->SetIsSick(c.sick);
-    g.gm->SetIsPee(c.pee);
+    GameState::Current().Chores().SetIsSick(c.sick);
+    GameState::Current().Chores().SetIsPee(c.pee);
     GameManager::IsProgressState = c.progress;
     const std::string lampBefore = Lamp(g);
     g.ClearSounds();

@@ -1,6 +1,7 @@
 #pragma once
-// A home in a test: the game of cat_game.h with the four rooms, the food table and the cat from
-// tests/home/fixtures/cat_home.json, and a home manager that knows them.
+// A home in a test: the game of cat_game.h with all the run-wide objects, the four rooms, the
+// food table and the cat from tests/home/fixtures/cat_home.json, and a home manager that knows
+// them.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct CatHome : CatGame<Home::Character> {
   Home::HomeManager* hm = nullptr;
   engine::Object* canvas = nullptr;
 
-  explicit CatHome(unsigned seed = 7) : CatGame(seed, RegisterHomeSide, {"AudioManager", "AnalyticsManager"}) {
+  explicit CatHome(unsigned seed = 7) : CatGame(seed, RegisterHomeSide, RunWidePart::All) {
     auto json = engine::LoadJsonFile((std::filesystem::path(__FILE__).parent_path() / "fixtures/cat_home.json").string());
     canvas = eng.world().Instantiate(*json);
     cat = Find("Living/Cat")->GetComponent<Home::Character>();
@@ -42,8 +43,8 @@ struct CatHome : CatGame<Home::Character> {
     });
     // Every need comfortably met, no chore due: a cat with nothing to think of.
     for (StateType t : kAllStateTypes) SetNeed(t, 0.9f);
-    gm->SetIsPee(false);
-    gm->SetIsSick(false);
+    GameState::Current().Chores().SetIsPee(false);
+    GameState::Current().Chores().SetIsSick(false);
     cat->GoToRoom(Find("Living"), false, true);
     // The analytics service answers a few frames in; the cat has started by then.
     Seconds(0.1f);

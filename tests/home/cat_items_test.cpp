@@ -22,11 +22,11 @@ void EnterRoom(CatHome& g, const char* room) {
 TEST(CatToilet, TheChoreClearsAtTheDropAndTwentyDirtyComeWhenPoopingEnds) {
   CatHome g;
   EnterRoom(g, "Bathroom");
-  g.gm->SetIsPee(true);
+  GameState::Current().Chores().SetIsPee(true);
   g.SetNeed(StateType::Dirty, 0.5f);
   g.ClearSounds();
   g.Carry({3, 1});
-  EXPECT_FALSE(g.gm->IsPee()) << "cleared at the drop";
+  EXPECT_FALSE(GameState::Current().Chores().IsPee()) << "cleared at the drop";
   EXPECT_TRUE(GameManager::IsAction);
   EXPECT_EQ(g.Anim(), "lift_to_toilet");
   g.Seconds(0.7f);
@@ -39,12 +39,12 @@ TEST(CatToilet, TheChoreClearsAtTheDropAndTwentyDirtyComeWhenPoopingEnds) {
   EXPECT_FALSE(g.cat->IsPicked());
   g.Release(g.CatAt() + engine::Vec2{0, 1});
   g.Seconds(2.7f);
-  EXPECT_FLOAT_EQ(g.gm->Current(StateType::Dirty), 50) << "not before pooping completes";
+  EXPECT_FLOAT_EQ(g.Need(StateType::Dirty), 50) << "not before pooping completes";
   EXPECT_EQ(g.Sounds(SoundType::PoopMouth), 1);
   EXPECT_EQ(g.Sounds(SoundType::PoopEnd), 1);
   EXPECT_EQ(g.Sounds(SoundType::ToiletFlush), 1);
   g.Seconds(0.3f);
-  EXPECT_FLOAT_EQ(g.gm->Current(StateType::Dirty), 70);
+  EXPECT_FLOAT_EQ(g.Need(StateType::Dirty), 70);
   EXPECT_FALSE(GameManager::IsAction);
   EXPECT_EQ(g.cat->state, Character::State::Thought);
   EXPECT_EQ(g.CatAt().x, g.cat->Origin().x) << "back at its standing point";
@@ -58,7 +58,7 @@ TEST(CatToilet, AFullCleanlinessAfterTheToiletPlaysAHappySound) {
   g.ClearSounds();
   g.Carry({3, 1});
   g.Seconds(3.8f);
-  EXPECT_FLOAT_EQ(g.gm->Current(StateType::Dirty), 100);
+  EXPECT_FLOAT_EQ(g.Need(StateType::Dirty), 100);
   EXPECT_EQ(g.Sounds(SoundType::HappyCat1) + g.Sounds(SoundType::HappyCat2), 1);
 }
 

@@ -26,7 +26,7 @@ TEST(CatIdle, TheIdleFollowsTheNeedsAtTheirThresholds) {
   };
   CatHome g;
   for (const Case& c : cases) {
-    g.gm->SetIsSick(c.sick);
+    GameState::Current().Chores().SetIsSick(c.sick);
     g.SetNeed(StateType::Feeling, c.feeling);
     g.SetNeed(StateType::Alertness, c.alertness);
     g.cat->ResetDefaultAnim();
@@ -61,8 +61,8 @@ struct ThoughtCase {
 };
 
 void Arrange(CatHome& g, const ThoughtCase& c) {
-  g.gm->SetIsSick(c.sick);
-  g.gm->SetIsPee(c.pee);
+  GameState::Current().Chores().SetIsSick(c.sick);
+  GameState::Current().Chores().SetIsPee(c.pee);
   g.SetNeed(StateType::Satiety, c.satiety);
   g.SetNeed(StateType::Dirty, c.dirty);
   g.SetNeed(StateType::Feeling, c.feeling);
@@ -195,7 +195,7 @@ TEST(CatAngry, ARefusalPlaysWithItsSoundAndBubbleThenTheCycleGoesOnIfAsked) {
 
 TEST(CatAngry, ARefusalDuringAThoughtOrTheTutorialIsDropped) {
   CatHome g;
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.cat->StateContinue();
   ASSERT_TRUE(g.WaitFor("thought_bubble_sick", 4.1f));
   g.ClearSounds();

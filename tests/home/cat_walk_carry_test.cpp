@@ -168,7 +168,7 @@ TEST(CatSafety, TheLockHoldsWhileAnotherAnimationPlaysOrTheTutorialRuns) {
   EXPECT_TRUE(GameManager::IsAction) << "not the idle animation";
   g.cat->Sleeping(false);
   // A sick cat in the tutorial's sick step idles exactly as it would outside it.
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.gm->SetTutorialType(GameManager::Tutorial::Sick);
   g.cat->ResetDefaultAnim();
   g.Seconds(6);

@@ -167,7 +167,7 @@ TEST(HomeManager, PlayAndTheTownMapWaitWhileTheCatIsSickUnderTheGameplaySwitch) 
   for (bool on : {true, false}) {
     HomeScene s;
     GameManager::IsProgressState = on;
-    s.gm->SetIsSick(true);
+    GameState::Current().Chores().SetIsSick(true);
     s.home->SwitchRoom(RoomType::Kitchen);
     s.Step();
     s.home->ButtonPlay(false);
@@ -179,14 +179,29 @@ TEST(HomeManager, PlayAndTheTownMapWaitWhileTheCatIsSickUnderTheGameplaySwitch) 
 TEST(HomeManager, NeedListenersMoveTheirBarAndShowTheirLabel) {
   HomeScene s;
   s.Run(2.5f);
-  s.gm->Addition(StateType::Satiety, 60);
+  GameState::Current().Addition(StateType::Satiety, 60);
   s.Step();
   auto* bar = s.Find("Canvas/Info/Top/Need1")->GetComponent<Home::StateUI>();
   EXPECT_TRUE(bar->IsAnimating());
   EXPECT_TRUE(s.Active("Canvas/Info/Top/Stat1"));
   EXPECT_FALSE(s.Active("Canvas/Info/Top/Stat0")) << "only the need that changed";
   s.Run(1);
-  EXPECT_NEAR(bar->FillAmount(), s.gm->Satiety(), 0.01f);
+  EXPECT_NEAR(bar->FillAmount(), GameState::Current().Needs().Fraction(StateType::Satiety), 0.01f);
+}
+
+TEST(HomeManager, ListeningToTheNeedsShowsThemAtOnceExceptInTheTutorial) {
+  for (bool tutorial : {false, true}) {
+    HomeScene s;
+    auto* bar = s.Find("Canvas/Info/Top/Need3")->GetComponent<Home::StateUI>();
+    const float before = bar->FillAmount();
+    // Changed behind the listeners' back, as nothing in the game does.
+    GameState::Current().Needs().Get(StateType::Alertness).current = 90;
+    if (tutorial) s.gm->SetTutorialType(GameManager::Tutorial::Eat);
+    s.home->AddHomeEvent();
+    EXPECT_FALSE(bar->IsAnimating()) << tutorial;
+    EXPECT_NEAR(bar->FillAmount(), tutorial ? before : 0.9f, 1e-4f) << "the tutorial's steps set what the bars show";
+    s.gm->SetTutorialType(GameManager::Tutorial::None);
+  }
 }
 
 TEST(HomeManager, EveryButtonOfTheHomeIsBigEnoughForAFingerAndAnswersItsPress) {

@@ -1,26 +1,26 @@
 #pragma once
-// A home display in a test: an engine on a fake clock and a store in memory, the game state with
-// the tutorial skipped, and helpers that build a bar, a flip-book or a display in code.
+// A home display in a test: the run-wide objects (see run_wide_game.h) with a level table of the
+// test's, and helpers that build a bar, a flip-book or a display in code.
 #include <string>
 
 #include "core/game_manager.h"
-#include "platform/engine/engine.h"
-#include "platform/store/memory_pref_store.h"
+#include "run_wide_game.h"
+#include "services/services_components.h"
 
-struct HomeUiGame {
+struct HomeUiGame : RunWideGame {
   static constexpr float kFrame = 1.0f / 60;
 
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
   GameManager* gm = nullptr;
 
+  // A game manager of its own on a level table of `levels`; the other run-wide objects from
+  // their template.
   explicit HomeUiGame(DataLevel levels = DataLevel{{{100, 10}, {200, 20}, {300, 30}}}) {
     gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& m) {
-      m.isSkipTutorial = true;
       m.dataLevelPath = "";
       m.dataLevel = levels;
     });
+    RegisterServicesComponents(eng.registry());
+    PlaceRunWide();
     Step();
   }
   void Step() { eng.Step(kFrame); }

@@ -19,7 +19,7 @@ void Set(Kitchen& g, Needs n) {
   g.SetNeed(StateType::Alertness, n.alertness);
 }
 
-float Now(Kitchen& g, StateType t) { return g.gm->Current(t); }
+float Now(Kitchen& g, StateType t) { return g.Need(t); }
 
 // Feeds a cat whose Feeling and Satiety (0..1) are as given.
 void Feed(Kitchen& g, float feeling, float satiety, FoodType type, int ability) {
@@ -59,15 +59,15 @@ TEST(Eating, EachKindChangesItsNeeds) {
     Kitchen g;
     SCOPED_TRACE(std::string(FoodTypeName(c.type)));
     Set(g, {0.4f, 0.3f, 0.4f, 0.2f});
-    g.gm->SetIsSick(true);
+    GameState::Current().Chores().SetIsSick(true);
     float exp = 0;
-    g.gm->SetProfileEvent([&](float e) { exp += e; });
+    GameState::Current().SetExperienceListener([&](float e) { exp += e; });
     g.cat->Eating(c.type, c.ability);
     EXPECT_NEAR(Now(g, StateType::Feeling), c.after.feeling, 0.1);
     EXPECT_NEAR(Now(g, StateType::Satiety), c.after.satiety, 0.1);
     EXPECT_NEAR(Now(g, StateType::Dirty), c.after.dirty, 0.1);
     EXPECT_NEAR(Now(g, StateType::Alertness), c.after.alertness, 0.1);
-    EXPECT_EQ(!g.gm->IsSick(), c.cured);
+    EXPECT_EQ(!GameState::Current().Chores().IsSick(), c.cured);
     EXPECT_EQ(exp > 0, c.earns);
     EXPECT_TRUE(GameManager::IsAction);
   }
@@ -75,7 +75,7 @@ TEST(Eating, EachKindChangesItsNeeds) {
 
 TEST(Eating, TheMedicineCureIsSaved) {
   Kitchen g;
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.ClearSounds();
   g.cat->Eating(FoodType::Sick, 100);
   EXPECT_EQ(g.Sounds(SoundType::HealingCat), 1);

@@ -12,12 +12,12 @@ TEST(Feeding, AFoodOnTheMouthIsEatenAndItsStockSaved) {
   g.SetNeed(StateType::Satiety, 0.2f);
   g.OpenFridge();
   float exp = 0;
-  g.gm->SetProfileEvent([&](float e) { exp += e; });
+  GameState::Current().SetExperienceListener([&](float e) { exp += e; });
   g.FeedSlot(0);
   EXPECT_EQ(g.Current(FoodType::Pizza), 2);
   EXPECT_EQ(MyPref::GetInt("Food_Pizza", -1), 2);
   EXPECT_EQ(g.Count(0), "2");
-  EXPECT_NEAR(g.gm->Current(StateType::Satiety), 20 + 35, 0.1);
+  EXPECT_NEAR(g.Need(StateType::Satiety), 20 + 35, 0.1);
   EXPECT_GT(exp, 0);
   EXPECT_TRUE(GameManager::IsAction);
   // The food is back in its slot, where it was.
@@ -104,14 +104,14 @@ TEST(Feeding, TheTutorialsMealsGoThroughTheLock) {
 TEST(Feeding, TheMedicineDraggedFromTheBathroomTableCuresTheDaysSickness) {
   Kitchen g;
   g.Stock({{FoodType::Sick, 1}, {FoodType::Pizza, 2}});
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.hm->SwitchRoom(Home::RoomType::Bathroom);
   g.Frame();
   g.Table().Show(true);
   g.Table().ShowItem();
   ASSERT_EQ(g.Slot(0).type, FoodType::Sick);
   g.FeedSlot(0);
-  EXPECT_FALSE(g.gm->IsSick());
+  EXPECT_FALSE(GameState::Current().Chores().IsSick());
   EXPECT_EQ(g.Current(FoodType::Sick), 0);
   EXPECT_EQ(g.Current(FoodType::Pizza), 2);
   // The bathroom's table has no more medicine: one page of empty slots offering the shop.

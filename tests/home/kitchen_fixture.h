@@ -17,16 +17,16 @@ namespace home_test {
 struct Kitchen : CatHome {
   Kitchen() {
     // Nothing in stock but what a test gives.
-    for (const Food& f : gm->Foods()) Stock(f.Type, 0);
+    for (const Food& f : GameState::Current().Food().Foods()) Stock(f.Type, 0);
     Find("Living")->SetActive(false);
     hm->SwitchRoom(Home::RoomType::Kitchen);
     Frame();
   }
 
   void Stock(FoodType type, int count) {
-    Food* f = gm->GetFood(type);
+    Food* f = GameState::Current().Food().GetFood(type);
     f->Current = 0;
-    if (count > 0) gm->BuyFood(*f, count);
+    if (count > 0) GameState::Current().Food().BuyFood(*f, count);
   }
   void Stock(std::initializer_list<std::pair<FoodType, int>> kinds) {
     for (auto [t, n] : kinds) Stock(t, n);
@@ -38,7 +38,7 @@ struct Kitchen : CatHome {
     hm->kitchen->ShowItem();
     Frame();
   }
-  int Current(FoodType type) { return gm->GetFood(type)->Current; }
+  int Current(FoodType type) { return GameState::Current().Food().GetFood(type)->Current; }
   engine::Vec2 FoodAt(std::size_t i) { return Slot(i).foodImage->transform().Position().xy(); }
   // Where the food must be let go so that its bite point lands on `target`.
   engine::Vec2 HoldFor(std::size_t i, engine::Vec2 target) {

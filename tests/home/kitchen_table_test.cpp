@@ -40,7 +40,7 @@ TEST(FoodTable, PagesOfThreeAndOneEmptyPageForNothing) {
 
 TEST(FoodTable, EveryKindOfFoodAtOnceHasASlot) {
   Kitchen g;
-  for (const Food& f : g.gm->Foods())
+  for (const Food& f : GameState::Current().Food().Foods())
     if (!f.medicine) g.Stock(f.Type, 1);
   g.OpenFridge();
   EXPECT_EQ(PagesShown(g), 24);

@@ -54,20 +54,20 @@ TEST(KitchenTutorial, TheFirstMealHidesTheHandAndFillsTheCat) {
   g.SetNeed(StateType::Satiety, 0);
   g.OpenFridge();
   float exp = 0;
-  g.gm->SetProfileEvent([&](float e) { exp += e; });
+  GameState::Current().SetExperienceListener([&](float e) { exp += e; });
   g.FeedSlot(0);
   EXPECT_EQ(g.Current(FoodType::Apple), 0);
-  EXPECT_NEAR(g.gm->Current(StateType::Satiety), 100, 0.1);
+  EXPECT_NEAR(GameState::Current().Needs().Get(StateType::Satiety).current, 100, 0.1);
   EXPECT_NEAR(exp, 150, 0.1);
   EXPECT_FALSE(g.tutorial->IsHandShown());
 }
 
 TEST(KitchenTutorial, TheEndOfTheMedicineHandsTheCatOverToTheToiletStep) {
   TutorialKitchen g(GameManager::Tutorial::Sick);
-  g.gm->SetIsSick(true);
+  GameState::Current().Chores().SetIsSick(true);
   g.tutorial->ShowHand({0, 0}, {1, 1});
   g.cat->Eating(FoodType::Sick, 100);
-  EXPECT_FALSE(g.gm->IsSick());
+  EXPECT_FALSE(GameState::Current().Chores().IsSick());
   EXPECT_FALSE(g.tutorial->IsHandShown());
   EXPECT_EQ(g.gm->TutorialType(), GameManager::Tutorial::Sick);
   ASSERT_TRUE(g.WaitFor("thought_bubble_toilet", 6));

@@ -5,25 +5,22 @@
 
 #include "core/game_manager.h"
 #include "core/game_utils.h"
-#include "framework/framework_components.h"
 #include "home/home_components.h"
 #include "home/marketing.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/ui/canvas_group.h"
-#include "platform/store/memory_pref_store.h"
+#include "run_wide_game.h"
+#include "services/services_components.h"
 
 namespace {
 
-struct ShowcaseGame {
-  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store;
-  engine::Engine eng{engine::EngineSettings{}, engine::EngineServices{&clock, &store}};
+struct ShowcaseGame : RunWideGame {
   GameManager* gm = nullptr;
   Marketing* panel = nullptr;
 
   ShowcaseGame() {
+    RegisterServicesComponents(eng.registry());
     RegisterHomeComponents(eng.registry());
-    gm = &eng.world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    gm = &PlaceRunWide();
     engine::Object& canvas = eng.world().CreateObject("Canvas");
     auto json = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/MarketingPanel.json");
     engine::Object* root = eng.world().Instantiate(*json, &canvas);
@@ -67,23 +64,23 @@ TEST(Marketing, EachRowNudgesItsNeedByTen) {
   const char* rows[] = {"Feeling", "Satiety", "Dirty", "Alertness"};
   for (int i = 0; i < 4; ++i) {
     float before[4];
-    for (int j = 0; j < 4; ++j) before[j] = g.gm->Current(order[j]);
+    for (int j = 0; j < 4; ++j) before[j] = g.Need(order[j]);
     g.Tap((std::string("Nudges/") + rows[i] + "/Up").c_str());
     for (int j = 0; j < 4; ++j) {
-      EXPECT_NEAR(g.gm->Current(order[j]), before[j] + (j == i ? 10 : 0), 0.01) << rows[i] << " moves only its need";
+      EXPECT_NEAR(g.Need(order[j]), before[j] + (j == i ? 10 : 0), 0.01) << rows[i] << " moves only its need";
     }
     g.Tap((std::string("Nudges/") + rows[i] + "/Down").c_str());
-    EXPECT_NEAR(g.gm->Current(order[i]), before[i], 0.01) << rows[i];
+    EXPECT_NEAR(g.Need(order[i]), before[i], 0.01) << rows[i];
   }
 }
 
 TEST(Marketing, LoweringSatietyFromFiveLeavesZeroAndEarnsNothing) {
   ShowcaseGame g;
-  g.gm->Addition(StateType::Satiety, 5);
+  GameState::Current().Addition(StateType::Satiety, 5);
   float exp = GameUtils::Exp();
   int level = GameUtils::Level();
   g.panel->ButtonState2(true);
-  EXPECT_EQ(g.gm->Current(StateType::Satiety), 0.0f);
+  EXPECT_EQ(g.Need(StateType::Satiety), 0.0f);
   EXPECT_EQ(GameUtils::Exp(), exp);
   EXPECT_EQ(GameUtils::Level(), level);
   g.panel->ButtonState2(false);

@@ -139,8 +139,8 @@ TEST(Stats, LabelsShowWholePercentsAndHideTwoSecondsAfterTheLastCall) {
   HomeUiGame g;
   Labels l = MakeLabels(g);
   for (auto* p : l.parents) EXPECT_FALSE(p->activeSelf()) << "hidden at start";
-  g.gm->Addition(StateType::Satiety, 100);
-  g.gm->Addition(StateType::Satiety, -42.6f);  // 57.4 points: shown as 57%
+  GameState::Current().Addition(StateType::Satiety, 100);
+  GameState::Current().Addition(StateType::Satiety, -42.6f);  // 57.4 points: shown as 57%
   l.stats->Show(1);
   EXPECT_TRUE(l.parents[1]->activeSelf());
   EXPECT_FALSE(l.parents[0]->activeSelf()) << "a label shown alone keeps its siblings hidden";
@@ -156,13 +156,13 @@ TEST(Stats, LabelsShowWholePercentsAndHideTwoSecondsAfterTheLastCall) {
 TEST(Stats, ShowAllKeepsEveryTextCurrent) {
   HomeUiGame g;
   Labels l = MakeLabels(g);
-  for (int i = 0; i < 4; ++i) g.gm->Addition(StateType(i), 100);
+  for (int i = 0; i < 4; ++i) GameState::Current().Addition(StateType(i), 100);
   l.stats->Show();
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(l.parents[i]->activeSelf());
     EXPECT_EQ(l.texts[i]->text, "100%");
   }
-  g.gm->Addition(StateType::Alertness, -99.6f);  // 0.4 points: 0%
+  GameState::Current().Addition(StateType::Alertness, -99.6f);  // 0.4 points: 0%
   g.Step();
   EXPECT_EQ(l.texts[3]->text, "0%");
 }

@@ -22,7 +22,7 @@ using bath_test::BathHome;
 // One experience point short of level 2, whose reward is then paid.
 void NearlyLevelTwo() {
   GameUtils::SetLevel(0);
-  GameUtils::SetExp(float(GameManager::Instance->DataLevel().levels[0].exp) - 1);
+  GameUtils::SetExp(float(GameState::Current().Levels().levels[0].exp) - 1);
 }
 
 // The player feeds a pizza from the open fridge, and the meal brings a level with its reward.
@@ -30,9 +30,9 @@ one_commit::Played Meal(int killAfter) {
   BathHome g;
   g.home->SwitchRoom(Home::RoomType::Kitchen);
   g.Run(0.5f);
-  Food* pizza = g.gm->GetFood(FoodType::Pizza);
+  Food* pizza = GameState::Current().Food().GetFood(FoodType::Pizza);
   pizza->Current = 0;
-  g.gm->BuyFood(*pizza, 2);
+  GameState::Current().Food().BuyFood(*pizza, 2);
   g.SetNeed(StateType::Satiety, 0.2f);
   NearlyLevelTwo();
   g.home->Kitchen()->ShowItem();

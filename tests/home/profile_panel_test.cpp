@@ -26,20 +26,20 @@ float FillAt(HomeScene& s, const std::string& path) {
   return i ? i->fillAmount : -1;
 }
 
-const DataLevel& Levels(HomeScene& s) { return s.gm->DataLevel(); }
+const DataLevel& Levels() { return GameState::Current().Levels(); }
 
 }  // namespace
 
 TEST(ProfilePanel, TheFirstMealOfAFreshGameReachesTheSecondLevel) {
   HomeScene s;
-  ASSERT_GE(Levels(s).levels.size(), 2u);
-  EXPECT_LE(Levels(s).levels[0].exp, 150) << "the tutorial's first meal must open the level-up window";
+  ASSERT_GE(Levels().levels.size(), 2u);
+  EXPECT_LE(Levels().levels[0].exp, 150) << "the tutorial's first meal must open the level-up window";
 }
 
 TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
   HomeScene s;
   Home::Profile& p = *s.home->Profile();
-  const Level first = Levels(s).levels[0], second = Levels(s).levels[1];
+  const Level first = Levels().levels[0], second = Levels().levels[1];
   GameUtils::SetExp(float(first.exp) - 10);
   const int coins = GameUtils::Coin();
   p.CollectExp(30);
@@ -67,8 +67,9 @@ TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
 
   p.ButtonContinueReward();
   EXPECT_EQ(p.Face(), "next");
+  s.Run(2.0f);  // the reward's coins fly to the bar
   EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(GameUtils::Coin()));
-  EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoNext/ContinueInfo/Reward/Value"), std::to_string(Levels(s).levels[2].reward));
+  EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoNext/ContinueInfo/Reward/Value"), std::to_string(Levels().levels[2].reward));
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoNext/OpenMiniGame")) << "only at the first level";
   p.ButtonContinueReward();
   EXPECT_EQ(GameUtils::Coin(), coins + second.reward) << "a second press pays nothing";
@@ -80,10 +81,10 @@ TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
 TEST(ProfilePanel, ASecondLevelGainedWhileTheWindowRunsStartsItAgain) {
   HomeScene s;
   Home::Profile& p = *s.home->Profile();
-  GameUtils::SetExp(float(Levels(s).levels[0].exp) - 1);
+  GameUtils::SetExp(float(Levels().levels[0].exp) - 1);
   p.CollectExp(2);
   s.Run(2.0f);
-  GameUtils::SetExp(float(Levels(s).levels[1].exp) - 1);
+  GameUtils::SetExp(float(Levels().levels[1].exp) - 1);
   p.CollectExp(2);
   EXPECT_EQ(p.Face(), "levelUp");
   EXPECT_EQ(TextAt(s, "Canvas/ProfilePanel/Panel/LevelUp/Star/Level"), "2");
@@ -101,7 +102,7 @@ TEST(ProfilePanel, TheProfileCardShowsTheNextRewardOrTheTopLevel) {
     bool next, top, miniGame;
   };
   HomeScene s;
-  const int last = int(Levels(s).levels.size()) - 1;
+  const int last = int(Levels().levels.size()) - 1;
   const Case cases[] = {
       {"first level", 0, true, false, true},
       {"second level", 1, true, false, false},
@@ -117,7 +118,7 @@ TEST(ProfilePanel, TheProfileCardShowsTheNextRewardOrTheTopLevel) {
     EXPECT_EQ(s.Active(std::string(kCard) + "InfoNext/OpenMiniGame"), c.miniGame) << c.what;
     if (c.next) {
       EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoNext/ContinueInfo/Reward/Value"),
-                std::to_string(Levels(s).levels[std::size_t(c.level + 1)].reward))
+                std::to_string(Levels().levels[std::size_t(c.level + 1)].reward))
           << c.what;
     }
     s.Run(0.4f);
@@ -132,7 +133,7 @@ TEST(ProfilePanel, TheLevelReachedCardSpeaksThePlayersLanguage) {
   saved_setting::SetInt(LanguageManager::KEY_LANGUAGE, 2);
   Home::Profile& p = *s.home->Profile();
   GameUtils::SetLevel(2);
-  GameUtils::SetExp(float(Levels(s).levels[2].exp) - 1);
+  GameUtils::SetExp(float(Levels().levels[2].exp) - 1);
   p.CollectExp(1);
   s.Run(Home::Profile::kFadeTime + Home::Profile::kFirstFill + 0.3f);
   ASSERT_EQ(p.Face(), "complete");
@@ -142,14 +143,14 @@ TEST(ProfilePanel, TheLevelReachedCardSpeaksThePlayersLanguage) {
 TEST(ProfilePanel, ContinueOnTheProfileCardInTheTutorialsMealStepMakesTheCatHungryAgain) {
   HomeScene s;
   Home::Profile& p = *s.home->Profile();
-  s.gm->Addition(StateType::Satiety, 100);
+  GameState::Current().Addition(StateType::Satiety, 100);
   s.gm->SetTutorialType(GameManager::Tutorial::Eat);
   p.ShowProfile();
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoNext/OpenMiniGame")) << "no way out of the tutorial";
   const float exp = GameUtils::Exp();
   p.ButtonContinueProfile();
   EXPECT_TRUE(GameManager::IsAction);
-  EXPECT_NEAR(s.gm->Current(StateType::Satiety), 30, 0.01f);
+  EXPECT_NEAR(GameState::Current().Needs().Get(StateType::Satiety).current, 30, 0.01f);
   EXPECT_FLOAT_EQ(GameUtils::Exp(), exp) << "hunger earns nothing";
   EXPECT_EQ(p.Face(), "none");
   EXPECT_EQ(s.gm->TutorialType(), GameManager::Tutorial::Sick) << "the cat takes the player on to the bathroom";
@@ -169,7 +170,7 @@ TEST(ProfilePanel, ALevelReachedInTheTutorialKeepsTheShortcutAwayAndPaysIntoTheT
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoComplete/OpenMiniGame")) << "no way out of the tutorial";
   p.ButtonContinueReward();
   EXPECT_EQ(p.Face(), "next");
-  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(coins + Levels(s).levels[1].reward))
+  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(coins + Levels().levels[1].reward))
       << "the home's label shows the balance; the count runs on the tutorial's own bar";
   s.gm->SetTutorialType(GameManager::Tutorial::None);
 }
@@ -188,6 +189,6 @@ TEST(ProfilePanel, TheMiniGameShortcutClosesTheCardAndTakesTheCatToTheLivingRoom
   EXPECT_EQ(p.Face(), "none");
   EXPECT_EQ(s.home->CurrentRoomType(), Home::RoomType::Living);
   EXPECT_EQ(GameUtils::Coin(), coins) << "the count shows coins already paid";
-  s.Run(2.0f);
-  EXPECT_TRUE(s.LogHas("mini-game menu")) << "then Play is pressed, through the television";
+  s.Run(3.0f);
+  EXPECT_TRUE(s.LogHas("mini-game menu")) << "once the coins have landed Play is pressed, through the television";
 }

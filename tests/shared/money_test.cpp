@@ -198,6 +198,7 @@ TEST_F(CurrencyTest, BankButtonWaitsForActionsAndTheTutorial) {
 
 TEST_F(CurrencyTest, PayOutFliesThroughTheRewardEffects) {
   RegisterFrameworkComponents(game.eng->registry());
+  game.eng->world().Instantiate(engine::Json{{"prefab", "AudioManager"}});  // the landing coins' sound
   game.eng->world().Instantiate(engine::Json{{"prefab", "CollectionEffectManger"}});
   game.Frame();
   ASSERT_NE(CollectionEffectManger::Instance, nullptr);

@@ -36,8 +36,6 @@ std::string_view NameOf(const std::string_view (&names)[N], int value) {
 
 }  // namespace
 
-std::span<const std::string_view> SoundTypeNames() { return kSoundNames; }
-std::span<const std::string_view> MusicTypeNames() { return kMusicNames; }
 std::string_view SoundTypeName(SoundType type) { return NameOf(kSoundNames, int(type)); }
 std::string_view MusicTypeName(MusicType type) { return NameOf(kMusicNames, int(type)); }
 std::optional<SoundType> ParseSoundType(std::string_view name) { return Parse<SoundType>(kSoundNames, name); }

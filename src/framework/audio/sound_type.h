@@ -3,7 +3,6 @@
 // editor data and scenes may write them by number as well as by name.
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 enum class MusicType : std::int32_t { Home = 0, Jumping = 1, Town = 2, Hospital = 3 };
@@ -62,10 +61,6 @@ enum class SoundType : std::int32_t {
 
 inline constexpr int kSoundTypeCount = 49;
 inline constexpr int kMusicTypeCount = 4;
-
-// Every name, in value order (index = value).
-std::span<const std::string_view> SoundTypeNames();
-std::span<const std::string_view> MusicTypeNames();
 
 // The name of a value; "?" for a number outside the enumeration.
 std::string_view SoundTypeName(SoundType type);

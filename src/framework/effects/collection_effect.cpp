@@ -72,8 +72,7 @@ void CollectionEffect::Animate(int index, float speed) {
 
 void CollectionEffect::Fly(int index) {
   engine::Object& icon = *gameObject().Child(std::size_t(index));
-  CollectionEffectManger* manager = collectionEffectManger.Get();
-  PlayUiSound(manager ? static_cast<engine::Component&>(*manager) : *this, SoundType::CollectCoin);
+  PlayUiSound(SoundType::CollectCoin);
   float speed = Speed();
   bool last = index == _count - 1;
   engine::TweenManager::Current()

@@ -1,6 +1,7 @@
 #include "framework/loading/flash_manager.h"
 
 #include "framework/loading/loading_manager.h"
+#include "framework/object_tweens.h"
 #include "framework/yield.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
@@ -20,20 +21,6 @@ void FlashManager::Show(bool shown) {
   if (auto* r = _root.Get()) r->SetActive(shown);
 }
 
-namespace {
-engine::TweenHandle FadeGroup(engine::CanvasGroup* group, float to, float time) {
-  engine::Ref<engine::CanvasGroup> ref(group);
-  return engine::TweenManager::Current()
-      .To<float>([ref] { return ref.Get() ? ref.Get()->alpha : 0.0f; },
-                 [ref](float a) {
-                   if (auto* g = ref.Get()) g->alpha = a;
-                 },
-                 to, time)
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(group);
-}
-}  // namespace
-
 void FlashManager::Flash(float time, Callback<> complete, Callback<> hide) {
   auto* group = flash.Get();
   if (!group) {
@@ -47,9 +34,9 @@ void FlashManager::Flash(float time, Callback<> complete, Callback<> hide) {
   engine::Ref<FlashManager> self(*this);
   auto seq = engine::TweenManager::Current().CreateSequence();
   seq.SetTarget(this);
-  seq.Append(FadeGroup(group, 1, time));
+  seq.Append(TweenGroupAlpha(*group, 1, time, engine::Ease::Linear));
   seq.AppendCallback([complete] { Invoke(complete); });
-  seq.Append(FadeGroup(group, 0, FadeOutTime));
+  seq.Append(TweenGroupAlpha(*group, 0, FadeOutTime, engine::Ease::Linear));
   seq.AppendCallback([self, hide] {
     Invoke(hide);
     if (auto* m = self.Get()) m->Show(false);
@@ -65,7 +52,7 @@ engine::Routine FlashManager::FlashSceneRoutine(std::string nameScene) {
   Show(true);
   if (group) {
     group->alpha = 0;
-    FadeGroup(group, 1, FadeOutTime);
+    TweenGroupAlpha(*group, 1, FadeOutTime, engine::Ease::Linear);
   }
   co_await Yield::GetTime(FadeOutTime);
   gameObject().world().LoadScene(nameScene);
@@ -74,7 +61,7 @@ engine::Routine FlashManager::FlashSceneRoutine(std::string nameScene) {
     loading->CallEventLoadData();
     loading->CallEventEndLoading();
   }
-  if (auto* g = flash.Get()) FadeGroup(g, 0, FadeOutTime);
+  if (auto* g = flash.Get()) TweenGroupAlpha(*g, 0, FadeOutTime, engine::Ease::Linear);
   co_await Yield::GetTime(FadeOutTime);
   Show(false);
 }

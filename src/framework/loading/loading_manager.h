@@ -72,7 +72,6 @@ class LoadingManager : public engine::Component {
   // Whether the game may take the player to `scene`: it is named, not unfinished, and the
   // engine has its scene file.
   bool IsPlayable(std::string_view scene) const;
-  int PickedContent() const { return _pickContent; }
 
  private:
   // The fill steps, appended to the one sequence that times a whole load.

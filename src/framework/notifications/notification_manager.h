@@ -48,9 +48,6 @@ class NotificationManager : public engine::Component {
   // From now to `hour`:`minute`:00 of the day `day` days after today (negative once it passed).
   engine::Ticks PushTime(int day, int hour, int minute) const;
 
-  // The reminder on the banner now; empty while it is hidden.
-  const std::string& ShownTitle() const { return _shown.title; }
-
  private:
   void ScheduleDays();
   void ShowNext();

@@ -20,7 +20,7 @@ void ButtonScaleAnimation::OnPointerDown(const engine::PointerEventData&) { Scal
 void ButtonScaleAnimation::OnPointerUp(const engine::PointerEventData&) { ScaleTo(_origin); }
 
 void ButtonScaleAnimation::OnPointerClick(const engine::PointerEventData&) {
-  PlayUiSound(*this, SoundType::Button);
+  PlayUiSound(SoundType::Button);
   onPointerClick.Raise();
 }
 

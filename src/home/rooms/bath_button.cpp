@@ -58,7 +58,7 @@ void BathControl::OnPointerUp(const engine::PointerEventData&) {
 
 void BathControl::OnPointerClick(const engine::PointerEventData&) {
   if (!IsTap()) return;
-  PlayUiSound(*this, SoundType::Button);
+  PlayUiSound(SoundType::Button);
   BathRoom* room = BathRoomOf(*this);
   if (!room) return;
   switch (action) {

@@ -26,7 +26,6 @@ int Shown(const auto& list) {
 // so a script can aim the soap at them.
 engine::Json MarkPoints(const Character& cat) {
   engine::Json points = engine::Json::array();
-  if (!engine::Engine::HasCurrent()) return points;
   engine::Camera& camera = engine::Engine::Current().camera();
   for (const auto& bone : cat.dirtyBones) {
     const engine::Object* o = bone.Get();

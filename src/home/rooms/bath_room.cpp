@@ -2,11 +2,10 @@
 
 #include "core/game_manager.h"
 #include "core/game_utils.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/widgets/button_scale_animation.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
-#include "home/home_manager.h"
 #include "home/info.h"
 #include "home/rooms/bath_tutorial.h"
 #include "home/rooms/food_table.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "shared/fx_bumble.h"
+#include "services/analytics/analytics_manager.h"
 #include "shared/fx_bumble_fly.h"
 
 namespace Home {
@@ -24,7 +24,7 @@ namespace {
 
 // Slides the home's display in or out; true when it had to move.
 bool SlideDisplay(bool shown) {
-  Info* info = HomeManager::Instance ? HomeManager::Instance->Info() : nullptr;
+  Info* info = room_links::Display();
   if (!info || info->IsHide != shown) return false;
   info->Play();
   return true;
@@ -129,7 +129,7 @@ void BathRoom::DisableItem() { CloseBox(true); }
 void BathRoom::CloseBox(bool sound) {
   _activeFoodTable = false;
   ActiveMedicalBox(false);
-  if (sound) cat_links::Sound(SoundType::FridgeClose);
+  if (sound) AudioManager::Current().Play(SoundType::FridgeClose);
 }
 
 void BathRoom::ShowItem() {
@@ -137,10 +137,10 @@ void BathRoom::ShowItem() {
   FoodTable* table = room_links::Table();
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's medicine step opens the box, and only once.
-    if (cat_links::Step() != GameManager::Tutorial::Sick || _activeFoodTable) return;
+    if (GameManager::Current().TutorialType() != GameManager::Tutorial::Sick || _activeFoodTable) return;
     _activeFoodTable = true;
     ActiveMedicalBox(true);
-    cat_links::Sound(SoundType::FridgeOpen);
+    AudioManager::Current().Play(SoundType::FridgeOpen);
     if (table) table->ShowItem();
     bath_tutorial::PointFromMedicineToMouth();
     return;
@@ -149,7 +149,7 @@ void BathRoom::ShowItem() {
   _activeFoodTable = !_activeFoodTable;
   ActiveMedicalBox(_activeFoodTable);
   if (_activeFoodTable) {
-    cat_links::Sound(SoundType::FridgeOpen);
+    AudioManager::Current().Play(SoundType::FridgeOpen);
     if (table) table->ShowItem();
     if (cat) {
       cat->StatePause();
@@ -157,7 +157,7 @@ void BathRoom::ShowItem() {
     }
     return;
   }
-  cat_links::Sound(SoundType::FridgeClose);
+  AudioManager::Current().Play(SoundType::FridgeClose);
   room_links::SetChangeRoomUI(true);
   if (cat) cat->StateContinue();
 }
@@ -202,13 +202,13 @@ void BathRoom::ButtonSink() {
   // Above the cat, which stands as the room's last child.
   view->SetAsLastSibling();
   ShowRoom(false);
-  cat_links::LogEvent("Sink_" + GameUtils::Version() + "_Hand_Washing");
+  AnalyticsManager::Current().LogEventWithString("Sink_" + GameUtils::Version() + "_Hand_Washing");
 }
 
 void BathRoom::ButtonBackSink() {
   if (GameManager::IsAction || !_isSink || _leavingSink) return;
   _leavingSink = true;
-  cat_links::LogEvent("Back_" + GameUtils::Version() + "_Hand_Washing");
+  AnalyticsManager::Current().LogEventWithString("Back_" + GameUtils::Version() + "_Hand_Washing");
   engine::Ref<BathRoom> self(this);
   Ads::ShowInterstitial(false, engine::WhileAlive(self, [](BathRoom& b) {
                           if (!b._isSink) return;

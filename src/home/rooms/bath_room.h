@@ -129,7 +129,6 @@ class BathRoom : public engine::Component {
   FxBumble* GetFollow();
   FxBumble* GetPools();
   FxBumbleFly* GetFxTeeth();
-  FxBumble* MakeBubble();
   void Dress(engine::Component& bubble, engine::Vec2 point, float scale);
   // The box closed by something other than its own tap.
   void CloseBox(bool sound);

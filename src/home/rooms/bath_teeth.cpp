@@ -1,8 +1,8 @@
 // The toothbrush: taken up, it follows the finger; on the cat's teeth it sounds and foams. It
 // changes no need and pays nothing.
 #include "core/game_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/room_links.h"
@@ -19,12 +19,10 @@ void BathRoom::ButtonTeeth() {
   if (engine::Object* brush = teethAfter.Get()) {
     brush->SetActive(true);
     // In the hand from the press on, not where it was last let go.
-    if (engine::Engine::HasCurrent()) {
-      engine::Engine& eng = engine::Engine::Current();
-      engine::Vec3 p = eng.camera().ScreenToWorldPoint(eng.input().PointerPosition());
-      _position = {p.x, p.y, _position.z};
-      brush->transform().SetPosition(_position);
-    }
+    engine::Engine& eng = engine::Engine::Current();
+    engine::Vec3 p = eng.camera().ScreenToWorldPoint(eng.input().PointerPosition());
+    _position = {p.x, p.y, _position.z};
+    brush->transform().SetPosition(_position);
   }
   Character* cat = room_links::Cat();
   if (!cat) return;
@@ -36,13 +34,13 @@ void BathRoom::FindTeeth() {
   if (!PhysicGraphic::FindCast(_position.xy(), std::uint32_t(teethMask))) {
     if (_isTeeth) {
       _isTeeth = false;
-      cat_links::StopCache();
+      AudioManager::Current().StopCache();
     }
     return;
   }
   if (!_isTeeth) {
     _isTeeth = true;
-    cat_links::PlayCache(SoundType::BrushTeeth, true);
+    AudioManager::Current().PlayCache(SoundType::BrushTeeth, true);
   }
   FxBumbleFly* foam = GetFxTeeth();
   if (!foam) return;
@@ -65,7 +63,7 @@ void BathRoom::PutBrushBack() {
   if (engine::Object* brush = teethAfter.Get()) brush->SetActive(false);
   if (!_isTeeth) return;
   _isTeeth = false;
-  cat_links::StopCache();
+  AudioManager::Current().StopCache();
 }
 
 }  // namespace Home

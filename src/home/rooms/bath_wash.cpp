@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/my_pref.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/rooms/bath_room.h"
 #include "home/rooms/room_links.h"
@@ -20,7 +21,7 @@
 namespace Home {
 
 void BathRoom::Update() {
-  if (GameManager::IsAction || !engine::Engine::HasCurrent()) return;
+  if (GameManager::IsAction) return;
   engine::Engine& eng = engine::Engine::Current();
   if (!eng.input().Pressed()) {
     // The finger is off the screen: whatever it held goes back.
@@ -61,7 +62,6 @@ void BathRoom::ReleaseSoap() {
 
 void BathRoom::FindSoap() {
   if (!PhysicGraphic::FindCast(_position.xy(), std::uint32_t(characterMask))) return;
-  GameManager* gm = cat_links::Game();
   if (Character* cat = room_links::Cat()) {
     DirtMark mark = cat->GetDirtyId(_position.xy());
     if (mark.id > 0 && std::find(_ids.begin(), _ids.end(), mark.id) == _ids.end()) {
@@ -69,20 +69,20 @@ void BathRoom::FindSoap() {
       if (FxBumble* foam = GetFollow()) Dress(*foam, mark.point, 1);
       // Foam on a mark is foam too: the shower rinses it even where no lather was laid.
       _isSoapResult = true;
-      if (gm) gm->Addition(StateType::Dirty, kScrubDirty);
+      GameState::Current().Addition(StateType::Dirty, kScrubDirty);
     }
   }
   if (engine::Vec2::Distance(_position.xy(), _instancePosition) < kLatherSpacing) return;
   _instancePosition = _position.xy();
   if (FxBumble* foam = GetPools()) Dress(*foam, _instancePosition, 1);
-  cat_links::Sound(SoundType::Soap);
+  AudioManager::Current().Play(SoundType::Soap);
   _isSoapResult = true;
 }
 
 void BathRoom::ButtonBathEnter() {
   if (GameManager::IsAction) return;
   if (engine::Object* water = particle.Get()) water->SetActive(true);
-  cat_links::PlayCache(SoundType::Shower, true);
+  AudioManager::Current().PlayCache(SoundType::Shower, true);
   if (IsBath() && _isSoapResult) Shower();
 }
 
@@ -90,7 +90,7 @@ void BathRoom::ButtonBathExit() {
   // Always honoured, lock or not: the water must never be left running.
   bool running = particle && particle->activeSelf();
   if (engine::Object* water = particle.Get()) water->SetActive(false);
-  if (running) cat_links::StopCache();
+  if (running) AudioManager::Current().StopCache();
   _t.Kill();
 }
 
@@ -112,17 +112,16 @@ void BathRoom::Rinse() {
     if (FxBumble* b = ref.Get(); b && b->gameObject().activeSelf()) b->Disable();
   for (auto& ref : follows)
     if (FxBumble* b = ref.Get(); b && b->gameObject().activeSelf()) b->Disable();
-  cat_links::Sound(SoundType::CatShower);
+  AudioManager::Current().Play(SoundType::CatShower);
   if (Character* cat = room_links::Cat()) {
     cat->RemoveDirty(_ids);
     cat->ActiveStarFx();
     cat->Relax();
   }
-  if (GameManager* gm = cat_links::Game()) {
-    gm->Addition(StateType::Dirty, kRinseDirty * float(_ids.size()));
-    if (gm->Dirty() >= 1.0f)
-      cat_links::Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
-  }
+  GameState& state = GameState::Current();
+  state.Addition(StateType::Dirty, kRinseDirty * float(_ids.size()));
+  if (state.Needs().Fraction(StateType::Dirty) >= 1.0f)
+    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
   _isSoapResult = false;
   _ids.clear();
 }

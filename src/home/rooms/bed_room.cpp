@@ -1,8 +1,9 @@
 #include "home/rooms/bed_room.h"
 
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/game_utils.h"
-#include "home/character/cat_links.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
@@ -11,10 +12,9 @@
 #include "home/tutorial/tutorial.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 void BedRoom::Fields(engine::FieldVisitor& v) {
   v.Field("bedTarget", bedTarget);
@@ -45,30 +45,31 @@ void BedRoom::ButtonBed() {
 }
 
 void BedRoom::ButtonLight() {
-  GameManager* gm = Game();
+  const bool tutorialNight = GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep;
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's night may start, and only once.
-    if (Step() != GameManager::Tutorial::Sleep || GameManager::IsSleeping) return;
-    if (Info* info = HomeManager::Instance ? HomeManager::Instance->Info() : nullptr; info && info->IsHide) {
+    if (!tutorialNight || GameManager::IsSleeping) return;
+    if (Info* info = room_links::Display(); info && info->IsHide) {
       info->Play();
-      if (gm) gm->PlayHomeEvent();
+      GameState::Current().Needs().Refresh();
       if (Tutorial* t = Tutorial::Instance) t->HideHand();
     }
   }
   if (!isBed) return;
   Character* cat = room_links::Cat();
-  if (Step() != GameManager::Tutorial::Sleep && GameManager::IsProgressState && cat) {
+  if (!tutorialNight && GameManager::IsProgressState && cat) {
     // A cat with a chore due will not sleep; the lamp stays as it is.
-    if (IsSick()) return cat->Angry(Character::AngryState::Sick, false);
-    if (IsPee()) return cat->Angry(Character::AngryState::Toilet, false);
+    const DailyChores& chores = GameState::Current().Chores();
+    if (chores.IsSick()) return cat->Angry(Character::AngryState::Sick, false);
+    if (chores.IsPee()) return cat->Angry(Character::AngryState::Toilet, false);
   }
-  Sound(SoundType::LampSwitch);
+  AudioManager::Current().Play(SoundType::LampSwitch);
   GameManager::IsSleeping = !GameManager::IsSleeping;
   ShowLamp(GameManager::IsSleeping);
   if (cat) cat->Sleeping(GameManager::IsSleeping);
   if (!GameManager::IsSleeping) return;
   _time = kTick;
-  LogEvent("Button_Click_" + GameUtils::Version() + "_Sleep");
+  AnalyticsManager::Current().LogEventWithString("Button_Click_" + GameUtils::Version() + "_Sleep");
 }
 
 void BedRoom::GoToLight() {

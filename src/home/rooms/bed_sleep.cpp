@@ -1,8 +1,9 @@
 // The sleep tick of the bedroom: once a second while the lamp is off with the cat in bed, and
 // the tutorial's short night that ends its sleep step.
 #include "core/game_manager.h"
+#include "core/game_state.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
-#include "home/character/cat_links.h"
 #include "home/character/character.h"
 #include "home/rooms/bed_room.h"
 #include "home/rooms/room_links.h"
@@ -12,8 +13,6 @@
 #include "platform/scene/world.h"
 
 namespace Home {
-
-using namespace cat_links;
 
 void BedRoom::Update() {
   if (!GameManager::IsSleeping) return;
@@ -27,32 +26,32 @@ void BedRoom::Update() {
 }
 
 void BedRoom::SleepTick() {
-  GameManager* gm = Game();
-  if (!gm) return;
-  if (Step() == GameManager::Tutorial::Sleep) {
-    if (gm->Alertness() < 1.0f) gm->Addition(StateType::Alertness, kTutorialSleepPoints);
+  GameState& state = GameState::Current();
+  auto alertness = [&state] { return state.Needs().Fraction(StateType::Alertness); };
+  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep) {
+    if (alertness() < 1.0f) state.Addition(StateType::Alertness, kTutorialSleepPoints);
     // Also when the cat was already rested: the step must end rather than tick on forever.
-    if (gm->Alertness() >= 1.0f) EndTutorialNight();
+    if (alertness() >= 1.0f) EndTutorialNight();
     return;
   }
-  const bool wasRested = gm->Alertness() >= 1.0f;
+  const bool wasRested = alertness() >= 1.0f;
   // Full or not, each tick earns its experience.
-  gm->Addition(StateType::Alertness, kSleepPoints);
-  if (!wasRested && gm->Alertness() >= 1.0f)
-    Sound(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
+  state.Addition(StateType::Alertness, kSleepPoints);
+  if (!wasRested && alertness() >= 1.0f)
+    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
 }
 
 void BedRoom::EndTutorialNight() {
   if (Tutorial* t = Tutorial::Instance) t->HideHand();
-  if (GameManager* gm = Game()) gm->SetTutorialType(GameManager::Tutorial::Play);
+  GameManager::Current().SetTutorialType(GameManager::Tutorial::Play);
   Character* cat = room_links::Cat();
   if (cat) {
     cat->BackToParent(true, false);
     cat->Giggle();
   }
   GoToLight();
-  if (cat) cat->SetDirty(Need(StateType::Dirty));
-  StopCache();
+  if (cat) cat->SetDirty(GameState::Current().Needs().Fraction(StateType::Dirty));
+  AudioManager::Current().StopCache();
   TweenExtensions::Float(kTutorialNextDelay, [] {
     if (Tutorial* t = Tutorial::Instance) t->Show();
   });

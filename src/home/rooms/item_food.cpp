@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/my_pref.h"
 #include "framework/collision/collider_graphic.h"
 #include "home/character/character.h"
@@ -63,14 +64,13 @@ void ItemFood::Init(FoodType foodType, const std::string& icon, int value) {
 
 bool ItemFood::Unlocked() {
   if (!GameManager::IsAction) return true;
-  GameManager* gm = GameManager::Instance;
-  GameManager::Tutorial step = gm ? gm->TutorialType() : GameManager::Tutorial::None;
+  GameManager::Tutorial step = GameManager::Current().TutorialType();
   return step == GameManager::Tutorial::Eat || step == GameManager::Tutorial::Sick;
 }
 
 Food* ItemFood::InStock() const {
-  if (type == FoodType::Empty || !GameManager::Instance) return nullptr;
-  Food* food = GameManager::Instance->GetFood(type);
+  if (type == FoodType::Empty) return nullptr;
+  Food* food = GameState::Current().Food().GetFood(type);
   return food && food->Current > 0 ? food : nullptr;
 }
 
@@ -86,7 +86,7 @@ void ItemFood::OnPointerDown(const engine::PointerEventData&) {
 }
 
 void ItemFood::OnDrag(const engine::PointerEventData& e) {
-  if (!_pressed || !Accepts() || !engine::Engine::HasCurrent()) return;
+  if (!_pressed || !Accepts()) return;
   engine::Image* image = foodImage.Get();
   FoodTable* table = gameObject().GetComponentInParent<FoodTable>();
   if (!image) return;
@@ -121,7 +121,7 @@ void ItemFood::Drop() {
   int ability = food->Ability;
   // The stock, the needs, the experience and any level with its reward: one meal, one commit.
   const auto meal = MyPref::Transaction();
-  GameManager::Instance->UseFood(*food, 1);
+  GameState::Current().Food().UseFood(*food, 1);
   if (cat) cat->Eating(eaten, ability);
   if (food->Current > 0) {
     if (engine::Text* t = countText.Get()) t->text = std::to_string(food->Current);

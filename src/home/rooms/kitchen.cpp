@@ -1,6 +1,7 @@
 #include "home/rooms/kitchen.h"
 
 #include "core/game_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/home_screens.h"
@@ -43,20 +44,19 @@ void Kitchen::ActiveFridge(bool active) {
 void Kitchen::DisableFoodTable() {
   _activeFoodTable = false;
   ActiveFridge(false);
-  room_links::Sound(SoundType::FridgeClose);
+  AudioManager::Current().Play(SoundType::FridgeClose);
 }
 
 void Kitchen::ShowItem() {
   if (GameManager::IsAction) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->TutorialType() == GameManager::Tutorial::Eat && !_activeFoodTable) OpenForTutorial();
+    if (GameManager::Current().TutorialType() == GameManager::Tutorial::Eat && !_activeFoodTable) OpenForTutorial();
     return;
   }
   _activeFoodTable = !_activeFoodTable;
   ActiveFridge(_activeFoodTable);
   Character* cat = room_links::Cat();
   if (_activeFoodTable) {
-    room_links::Sound(SoundType::FridgeOpen);
+    AudioManager::Current().Play(SoundType::FridgeOpen);
     if (FoodTable* t = room_links::Table()) t->ShowItem();
     if (cat) {
       cat->StatePause();
@@ -64,7 +64,7 @@ void Kitchen::ShowItem() {
     }
     return;
   }
-  room_links::Sound(SoundType::FridgeClose);
+  AudioManager::Current().Play(SoundType::FridgeClose);
   if (cat) cat->StateContinue();
   room_links::SetChangeRoomUI(true);
 }
@@ -72,7 +72,7 @@ void Kitchen::ShowItem() {
 void Kitchen::OpenForTutorial() {
   _activeFoodTable = true;
   ActiveFridge(true);
-  room_links::Sound(SoundType::FridgeOpen);
+  AudioManager::Current().Play(SoundType::FridgeOpen);
   FoodTable* table = room_links::Table();
   if (table) table->ShowItem();
   Character* cat = room_links::Cat();

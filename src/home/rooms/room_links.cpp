@@ -1,6 +1,5 @@
 #include "home/rooms/room_links.h"
 
-#include "framework/audio/audio_manager.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
@@ -16,13 +15,10 @@ FoodTable* Table() { return HomeManager::Instance ? HomeManager::Instance->foodT
 
 Character* Cat() { return HomeManager::Instance ? HomeManager::Instance->character.Get() : nullptr; }
 
-void SetChangeRoomUI(bool active) {
-  if (!HomeManager::Instance) return;
-  if (Info* info = HomeManager::Instance->info.Get()) info->SetChangeRoomUI(active);
-}
+Info* Display() { return HomeManager::Instance ? HomeManager::Instance->info.Get() : nullptr; }
 
-void Sound(SoundType type) {
-  if (AudioManager::Instance) AudioManager::Instance->Play(type);
+void SetChangeRoomUI(bool active) {
+  if (Info* info = Display()) info->SetChangeRoomUI(active);
 }
 
 Event<>::Subscription OnClick(engine::Object* button, Callback<> press) {

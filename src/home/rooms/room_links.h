@@ -1,7 +1,7 @@
 #pragma once
-// What a room reaches outside itself: the shared food table and the home's display, each
-// answering safely when the home has none (a room placed on its own).
-#include "framework/audio/sound_type.h"
+// What a room reaches of the home around it: the shared food table, the cat and the display,
+// through the home's manager. None while there is no manager (a room placed on its own, a home
+// being torn down).
 #include "framework/event.h"
 #include "home/rooms/room_parts.h"
 
@@ -9,14 +9,15 @@ namespace Home {
 
 class Character;
 class FoodTable;
+class Info;
 
 namespace room_links {
 
 FoodTable* Table();
 Character* Cat();
+Info* Display();
 // Shows or hides the room-switch controls of the display.
 void SetChangeRoomUI(bool active);
-void Sound(SoundType type);
 // Listens to the clicks of the ButtonScaleAnimation on `button`; none when it has none.
 Event<>::Subscription OnClick(engine::Object* button, Callback<> press);
 

@@ -20,7 +20,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Home {
@@ -43,9 +42,7 @@ Character* Cat() {
   return home ? home->Character() : nullptr;
 }
 
-void SetStep(GameManager::Tutorial step) {
-  if (GameManager* gm = GameManager::Instance) gm->SetTutorialType(step);
-}
+void SetStep(GameManager::Tutorial step) { GameManager::Current().SetTutorialType(step); }
 
 void SwitchRoom(RoomType room) {
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(room);
@@ -148,15 +145,8 @@ void Tutorial::ShowBg(engine::Object& btn) {
   }
   image->gameObject().SetActive(true);
   SetAlpha(*image, 0);
-  engine::Ref<engine::Image> dim(*image);
-  _fade = engine::TweenManager::Current()
-              .To<float>([dim] { return dim ? dim.Get()->color.a : 0.0f; },
-                         [dim](float a) {
-                           if (engine::Image* i = dim.Get()) SetAlpha(*i, a);
-                         },
-                         kDimAlpha, kFadeTime)
+  _fade = TweenImageAlpha(*image, kDimAlpha, kFadeTime, engine::kDefaultEase)
               .SetDelay(kFadeDelay)
-              .SetTarget(image)
               .OnComplete(std::move(reveal));
 }
 
@@ -230,13 +220,7 @@ void Tutorial::SlideTop(bool in) {
   _topTween.Kill();
   engine::Ref<engine::Object> bar(*t);
   engine::Vec2 to = in ? _topShown : engine::Vec2{_topShown.x, -_topShown.y};
-  _topTween = engine::TweenManager::Current()
-                  .To<engine::Vec2>([bar] { return bar ? bar.Get()->transform().AnchoredPosition() : engine::Vec2{}; },
-                                    [bar](engine::Vec2 p) {
-                                      if (engine::Object* o = bar.Get()) o->transform().SetAnchoredPosition(p);
-                                    },
-                                    to, kMoneySlide)
-                  .SetTarget(t);
+  _topTween = TweenAnchoredPosition(*t, to, kMoneySlide, engine::kDefaultEase);
   if (!in) _topTween.OnComplete([bar] {
     if (engine::Object* o = bar.Get()) o->SetActive(false);
   });
@@ -287,7 +271,7 @@ void Tutorial::ButtonBed() {
 
 void Tutorial::ButtonLiving() {
   if (_isFading) return;
-  if (GameState::HasCurrent()) GameUtils::SetIsTutorial(false);
+  GameState::Current().Progress().SetIsTutorial(false);
   SetStep(GameManager::Tutorial::None);
   GameManager::IsAction = false;
   HideHand();
@@ -298,8 +282,7 @@ void Tutorial::ButtonLiving() {
 }
 
 void Tutorial::Finish() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance)
-    analytics->LogEventWithString("Tut_" + (engine::Engine::HasCurrent() ? GameUtils::Version() : std::string()) + "_Completed");
+  AnalyticsManager::Current().LogEventWithString("Tut_" + GameUtils::Version() + "_Completed");
   gameObject().world().Destroy(gameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/object_tweens.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/canvas_group.h"
@@ -63,15 +64,7 @@ void StateUI::Anim() {
   engine::CanvasGroup* group = _canvasGroup.Get();
   if (!group) return;
   group->alpha = 1;
-  engine::Ref<engine::CanvasGroup> ref(group);
-  auto fade = [ref](float to) {
-    return engine::TweenManager::Current().To<float>(
-        [ref] { return ref ? ref.Get()->alpha : 0.0f; },
-        [ref](float v) {
-          if (engine::CanvasGroup* g = ref.Get()) g->alpha = v;
-        },
-        to, kBlinkHalf);
-  };
+  auto fade = [group](float to) { return TweenGroupAlpha(*group, to, kBlinkHalf, engine::kDefaultEase); };
   engine::Ref<StateUI> self(this);
   _tweenAnim = engine::TweenManager::Current().CreateSequence();
   _tweenAnim.Append(fade(kBlinkAlpha)).Append(fade(1)).Append(fade(kBlinkAlpha)).Append(fade(1));

@@ -1,6 +1,6 @@
 #include "home/ui/stats.h"
 
-#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "platform/engine/time.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
@@ -24,9 +24,8 @@ void Stats::ShowLabel(std::size_t i, bool shown) {
 
 void Stats::Write(std::size_t i) {
   engine::Text* text = valueTexts[i].Get();
-  GameManager* gm = GameManager::Instance;
-  if (!text || !gm) return;
-  text->text = Format(int(gm->Percent(StateType(i))));
+  if (!text) return;
+  text->text = Format(int(GameState::Current().Needs().Percent(StateType(i))));
 }
 
 void Stats::Show() {

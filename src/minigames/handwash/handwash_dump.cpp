@@ -8,7 +8,6 @@
 namespace Handwash {
 
 engine::Json DumpWashHand() {
-  if (!engine::Engine::HasCurrent()) return nullptr;
   // The view is hidden most of the time, so it is looked for among all components.
   std::vector<engine::Component*> all;
   engine::Engine::Current().world().CollectAll(all);

@@ -7,6 +7,7 @@
 #include "core/my_pref.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
+#include "framework/object_tweens.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "platform/base/random.h"
 #include "platform/engine/engine.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 #include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 #include "shared/sprite_size.h"
 
 namespace Handwash {
@@ -161,7 +161,7 @@ void WashHand::Soap(engine::Vec2 at) {
   if (instancePosition && engine::Vec2::Distance(at, *instancePosition) < kBubbleSpacing) return;
   instancePosition = at;
   AddBubble(isLeft, at);
-  if (AudioManager::Instance) AudioManager::Instance->Play(SoundType::Soap);
+  AudioManager::Current().Play(SoundType::Soap);
   (isLeft ? isSoapLeft : isSoapRight) = true;
 }
 
@@ -223,11 +223,11 @@ void WashHand::WashPaw(bool isLeft) {
 }
 
 void WashHand::CheckReward() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !leftHandWashed || !rightHandWashed || !gm->IsHand()) return;
+  DailyChores& chores = GameState::Current().Chores();
+  if (!leftHandWashed || !rightHandWashed || !chores.IsHand()) return;
   // The day's chore done and its coin: one commit.
   const auto reward = MyPref::Transaction();
-  gm->SetIsHand(false);
+  chores.SetIsHand(false);
   PayCoin();
 }
 

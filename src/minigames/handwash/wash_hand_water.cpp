@@ -11,28 +11,12 @@
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
-#include "platform/tween/tween_manager.h"
-#include "shared/image_fade.h"
 
 namespace Handwash {
 
 namespace {
 
-void Sound(SoundType type) {
-  if (AudioManager::Instance) AudioManager::Instance->Play(type);
-}
-
-engine::TweenHandle TweenLocalRotation(engine::Object& o, float to, float seconds) {
-  engine::Ref<engine::Object> ref(o);
-  return engine::TweenManager::Current()
-      .To<float>([ref] { return ref ? ref.Get()->transform().LocalRotation() : 0.0f; },
-                 [ref](float degrees) {
-                   if (engine::Object* obj = ref.Get()) obj->transform().SetLocalRotation(degrees);
-                 },
-                 to, seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(&o);
-}
+void Sound(SoundType type) { AudioManager::Current().Play(type); }
 
 }  // namespace
 
@@ -74,12 +58,12 @@ void WashHand::TurnTap(float degrees, float seconds) {
   ButtonScaleAnimation* tap = tapButton.Get();
   if (!tap) return;
   if (seconds <= 0) tap->transform().SetLocalRotation(degrees);
-  else _tapTurn = TweenLocalRotation(tap->gameObject(), degrees, seconds);
+  else _tapTurn = TweenLocalRotation(tap->gameObject(), degrees, seconds, engine::Ease::Linear);
 }
 
 void WashHand::WaterOn() {
   Sound(SoundType::FaucetOn);
-  if (AudioManager::Instance) AudioManager::Instance->PlayCache(SoundType::SinkLoop, true);
+  AudioManager::Current().PlayCache(SoundType::SinkLoop, true);
   _sinkSounding = true;
   KillWaterTweens();
   if (engine::Object* fall = particle.Get()) fall->SetActive(true);
@@ -96,7 +80,7 @@ void WashHand::WaterOn() {
 
 void WashHand::WaterOff() {
   Sound(SoundType::FaucetOff);
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   canDuckSwim = false;
   DuckToRest();
@@ -152,7 +136,7 @@ void WashHand::Swim() {
   engine::Vec2 to = points[std::size_t(_duckPoint)]->transform().Position().xy();
   float seconds = engine::Vec2::Distance(d->transform().Position().xy(), to);
   KillDuckTweens();
-  _duckTurn = TweenLocalRotation(*d, engine::Random::Range(-180.0f, 180.0f), seconds);
+  _duckTurn = TweenLocalRotation(*d, engine::Random::Range(-180.0f, 180.0f), seconds, engine::Ease::Linear);
   engine::Ref<WashHand> self(this);
   _duckMove = TweenPosition(*d, to, seconds, engine::Ease::Linear).OnComplete(engine::WhileAlive(self, [](WashHand& w) {
     if (w.useWash) w.Swim();
@@ -179,7 +163,7 @@ void WashHand::DuckToRest() {
 void WashHand::OnBackButton() {
   KillDuckTweens();
   KillWaterTweens();
-  if (AudioManager::Instance) AudioManager::Instance->StopCache();
+  AudioManager::Current().StopCache();
   _sinkSounding = false;
   DuckToRest();
   PawsToRest();

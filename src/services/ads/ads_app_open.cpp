@@ -1,7 +1,6 @@
 // App-open ads: one held ready, shown when the player comes back to the game (after the resume
 // timer) and once when the home is first entered, never while the first-run tutorial runs.
 #include "core/game_manager.h"
-#include "core/game_state.h"
 #include "core/game_utils.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_manager.h"
@@ -9,7 +8,7 @@
 namespace {
 
 // The first-run tutorial runs: a step of it, or its saved mark before the home has begun a step.
-bool TutorialRuns() { return GameManager::InTutorial() || (GameState::HasCurrent() && GameUtils::IsTutorial()); }
+bool TutorialRuns() { return GameManager::InTutorial() || GameUtils::IsTutorial(); }
 
 }  // namespace
 

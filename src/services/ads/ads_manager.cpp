@@ -77,7 +77,6 @@ void AdsManager::RefreshAds(bool isConsent) {
   // The SDKs start once per run; a renewed consent exchange only passes its answer on.
   if (!_initialized) InitLoadAds(isConsent);
   _consentRunning = false;
-  _consentEnded = true;
   _lastConsent = isConsent;
   Eng().mediation().SetConsent(isConsent);
   LoadInterstitial();
@@ -158,13 +157,11 @@ void AdsManager::InitializeInterstitialAds() {
 
 bool AdsManager::IsConnectionNetwork() const { return Eng().network().IsReachable(); }
 
-bool AdsManager::TestAdsOff() const { return RootManager::Instance && RootManager::Instance->isTestAD; }
+bool AdsManager::TestAdsOff() const { return RootManager::TestAd(); }
 
-bool AdsManager::TestVideoReward() const { return RootManager::Instance && RootManager::Instance->isTestVideoReward; }
+bool AdsManager::TestVideoReward() const { return RootManager::TestVideoReward(); }
 
-void AdsManager::LogEvent(const char* name) const {
-  if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogEventWithString(name);
-}
+void AdsManager::LogEvent(const char* name) const { AnalyticsManager::Current().LogEventWithString(name); }
 
 void AdsManager::SetShown(const engine::Ref<engine::Object>& object, bool shown) {
   if (engine::Object* o = object.Get()) o->SetActive(shown);

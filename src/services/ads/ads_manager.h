@@ -135,20 +135,16 @@ class AdsManager : public Singleton<AdsManager> {
   // --- what the dump and the developer's screen read ---
   bool Initialized() const { return _initialized; }
   bool BannerShown() const { return _bannerShown; }
-  bool ConsentExchangeRunning() const { return _consentRunning; }
-  bool ConsentExchangeEnded() const { return _consentEnded; }
   // The consent flag the SDKs were last initialised with.
   bool LastConsent() const { return _lastConsent; }
   int InterstitialsShown() const { return _interstitialsShown; }
   int RewardedShown() const { return _rewardedShown; }
   int RewardsTrue() const { return _rewardsTrue; }
   int RewardsFalse() const { return _rewardsFalse; }
-  bool WaitingForVideo() const;
   // An overlay (the delayed interstitial's or the video wait's) is up.
   bool LoadingShown() const { return Shown(loadingInter) || Shown(_loadingAds); }
   // Some consent answer is stored, whatever it allows.
   bool ConsentStored() const;
-  bool DelayedInterstitialPending() const { return _delayedShow.IsActive(); }
 
  private:
   // The mediation SDK of the running engine.
@@ -176,7 +172,6 @@ class AdsManager : public Singleton<AdsManager> {
 
   bool _initialized = false;
   bool _consentRunning = false;
-  bool _consentEnded = false;
   bool _loadingHeld = false;
   bool _lastConsent = false;
   bool _bannerShown = false;

@@ -30,7 +30,7 @@ std::optional<int> ParseWhole(const std::string& text) {
 // Reads `key` into `into`; a value that is not a whole number keeps the current one.
 template <class T>
 void ReadWhole(const char* key, T& into) {
-  const std::string text = AnalyticsManager::Instance->GetString(key);
+  const std::string text = AnalyticsManager::Current().GetString(key);
   if (std::optional<int> number = ParseWhole(text)) {
     into = static_cast<T>(*number);
     return;
@@ -41,22 +41,17 @@ void ReadWhole(const char* key, T& into) {
 }  // namespace
 
 void AdsManager::InitRemoteConfig() {
-  if (!AnalyticsManager::Instance) {
-    engine::Log::Warning("Ads: no analytics manager, so no remote settings and no consent flow until an ad request");
-    return;
-  }
   engine::Json defaults = {{kTimeNormal, static_cast<int>(ADtimeNormal)},
                            {kResumeGame, 1},
                            {kTimeResume, 30},
                            {kTimeConfig, 0},
                            {kTimeConfigValue, 70},
                            {kResetCmp, Time_Reset_Cmp}};
-  AnalyticsManager::Instance->AddRemoteConfig(
+  AnalyticsManager::Current().AddRemoteConfig(
       defaults, engine::WhileAlive(engine::Ref<AdsManager>(*this), [](AdsManager& m) { m.FetchComplete(); }));
 }
 
 void AdsManager::FetchComplete() {
-  if (!AnalyticsManager::Instance) return;
   ReadWhole(kResetCmp, Time_Reset_Cmp);
   StartCmp();
   ReadWhole(kTimeNormal, ADtimeNormal);

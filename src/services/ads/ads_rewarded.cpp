@@ -12,10 +12,6 @@ constexpr float kWaitSeconds = 5;
 
 bool AdsManager::IsAvailableVideo() const { return _initialized && Sdk().IsRewardedAvailable(); }
 
-bool AdsManager::WaitingForVideo() const {
-  return engine::Engine::Current().routines().IsRunning(_timerOutVideoReward);
-}
-
 void AdsManager::ShowVideoReward(Callback<bool> action) {
   CheckReloadCMP();
   onComplete = std::move(action);
@@ -29,8 +25,7 @@ void AdsManager::ShowVideoReward(Callback<bool> action) {
   if (!IsConnectionNetwork()) {
     onComplete = nullptr;
     const char* text = CurrentLanguage() == Language::Vie ? "Mạng không có sẵn!" : "Network not available!";
-    if (TextEffectManager::Instance) TextEffectManager::Instance->PlayEffectText(text, {0, 0}, 5, nullptr);
-    else engine::Log::Warning(std::string("No text effects to show: ") + text);
+    TextEffectManager::Current().PlayEffectText(text, {0, 0}, 5, nullptr);
     return;
   }
   if (IsAvailableVideo()) {

@@ -49,48 +49,40 @@ void AdsLab::Start() {
 }
 
 void AdsLab::ButtonInterstitial(bool waitTime, float delay) {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads) return;
   ++_interstitialRequests;
-  ads->ShowInterstitial(waitTime, engine::WhileAlive(engine::Ref<AdsLab>(*this), [](AdsLab& lab) { ++lab._interstitialsEnded; }),
-                        delay);
+  AdsManager::Current().ShowInterstitial(
+      waitTime, engine::WhileAlive(engine::Ref<AdsLab>(*this), [](AdsLab& lab) { ++lab._interstitialsEnded; }), delay);
 }
 
 void AdsLab::ButtonRewarded() {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads) return;
   _lastReward = "waiting";
-  ads->ShowVideoReward([self = engine::Ref<AdsLab>(*this)](bool result) {
+  AdsManager::Current().ShowVideoReward([self = engine::Ref<AdsLab>(*this)](bool result) {
     if (AdsLab* lab = self.Get()) lab->_lastReward = result ? "true" : "false";
   });
 }
 
 void AdsLab::ButtonAppOpen() {
-  if (AdsManager* ads = AdsManager::Instance) ads->ShowAdIfAvailable();
+  AdsManager::Current().ShowAdIfAvailable();
 }
 
 void AdsLab::ButtonBanner(bool shown) {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads) return;
-  if (shown) ads->ShowBanner();
-  else ads->HideBanner();
+  if (shown) AdsManager::Current().ShowBanner();
+  else AdsManager::Current().HideBanner();
 }
 
 void AdsLab::ButtonResetConsent() {
-  if (AdsManager* ads = AdsManager::Instance) ads->ResetCmpRequest();
+  AdsManager::Current().ResetCmpRequest();
 }
 
 std::string AdsLab::LeftColumn() const {
   const engine::Json d = DumpAds();
-  if (d.is_null()) return "no ads manager";
   return Line("initialized", d["initialized"]) + Line("consent", d["consent"]) + Line("canShowAD", d["canShowAD"]) +
          Line("canShowResume", d["canShowResume"]) + Line("showing", d["showing"]) +
-         Line("_timeCmp", AdsManager::Instance->_timeCmp) + Line("banner", d["bannerVisible"]);
+         Line("_timeCmp", AdsManager::Current()._timeCmp) + Line("banner", d["bannerVisible"]);
 }
 
 std::string AdsLab::RightColumn() const {
   const engine::Json d = DumpAds();
-  if (d.is_null()) return "";
   return Line("interstitials", d["interstitials"]) + Line("rewarded", d["rewarded"]) +
          Line("rewards true", d["rewards"]["true"]) + Line("rewards false", d["rewards"]["false"]) +
          Line("last reward", _lastReward) +

@@ -36,12 +36,6 @@ class AdsLab : public engine::Component {
   void Start() override;
   void Update() override;
 
-  // The lab's own record of its requests.
-  int InterstitialRequests() const { return _interstitialRequests; }
-  int InterstitialsEnded() const { return _interstitialsEnded; }
-  // "none", "true" or "false": what the last rewarded request was told.
-  const std::string& LastReward() const { return _lastReward; }
-
   // The two columns as shown.
   std::string LeftColumn() const;
   std::string RightColumn() const;

@@ -50,7 +50,6 @@ class ConsentForm : public Singleton<ConsentForm>, public engine::HouseAdPresent
 
   bool Shown() const { return bool(_onChoice); }
   bool PurposesShown() const;
-  const std::array<bool, kPurposes>& Toggles() const { return _toggles; }
 
   // The buttons' work, also for the driver: each answers the pending form once.
   void ButtonAccept();

@@ -9,7 +9,7 @@ namespace {
 
 one_commit::Played WashBothPaws(int killAfter) {
   WashScene s;
-  EXPECT_TRUE(s.gm->IsHand());
+  EXPECT_TRUE(GameState::Current().Chores().IsHand());
   s.Rub({s.OnPaw(true), s.OnPaw(false)});
   s.view->ButtonWash();
   s.Lower(true);
@@ -18,7 +18,7 @@ one_commit::Played WashBothPaws(int killAfter) {
   s.Lower(false);
   s.Step();
   one_commit::Done(s.store, p);
-  EXPECT_FALSE(s.gm->IsHand()) << "paid";
+  EXPECT_FALSE(GameState::Current().Chores().IsHand()) << "paid";
   return p;
 }
 

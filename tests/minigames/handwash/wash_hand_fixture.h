@@ -1,6 +1,6 @@
 #pragma once
-// The standalone sink scene in a test (see game_scene_fixture.h): no reward effects and no
-// sound, the view shown from its first frame.
+// The standalone sink scene in a test (see game_scene_fixture.h), the view shown from its first
+// frame.
 #include <string>
 
 #include "core/currency.h"

@@ -128,7 +128,7 @@ void WashBoth(WashScene& s) {
 
 TEST(WashHandScene, BothPawsCleanPayTheDaysCoinOnce) {
   WashScene s;
-  ASSERT_TRUE(s.gm->IsHand());
+  ASSERT_TRUE(GameState::Current().Chores().IsHand());
   int coins = Currency::Balance(LockedType::Coin);
   s.Rub({s.OnPaw(true)});
   s.view->ButtonWash();
@@ -137,11 +137,11 @@ TEST(WashHandScene, BothPawsCleanPayTheDaysCoinOnce) {
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins) << "one clean paw pays nothing";
   WashBoth(s);
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
-  EXPECT_FALSE(s.gm->IsHand());
+  EXPECT_FALSE(GameState::Current().Chores().IsHand());
   EXPECT_EQ(s.store.GetInt("com.purrloft.petHand", 1), 0) << "the chore is saved done at once";
-  EXPECT_EQ(s.view->coinText->text, std::to_string(coins + 1));
   s.Run(3);
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1) << "held under the water, they pay no more";
+  EXPECT_EQ(s.view->coinText->text, std::to_string(coins + 1)) << "the coin has landed";
 }
 
 TEST(WashHandScene, WashingAgainTheSameDayPaysNothingAndANewDayPaysAgain) {
@@ -162,7 +162,7 @@ TEST(WashHandScene, WashingAgainTheSameDayPaysNothingAndANewDayPaysAgain) {
   s.Run(1);
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 1);
   // The chore comes back with the next day.
-  s.gm->SetIsHand(true);
+  GameState::Current().Chores().SetIsHand(true);
   s.Step();
   EXPECT_EQ(Currency::Balance(LockedType::Coin), coins + 2);
 }

@@ -143,12 +143,10 @@ TEST(AppOpen, NoneShowsOnReturnWhileTheTutorialRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AdsRun run({});
-    // A fresh store: the game starts in its tutorial.
-    GameManager& gm = run.eng->world().CreateObject("GameManager").AddComponent<GameManager>();
     run.Settle();
     ASSERT_TRUE(run.ads->IsAdAvailable());
     GameUtils::SetIsTutorial(c.markPending);
-    gm.SetTutorialType(c.step);
+    run.gm->SetTutorialType(c.step);
     LeaveAndReturn(run);
     EXPECT_EQ(run.house->OnScreen() == Showing::AppOpen, c.shows);
   }

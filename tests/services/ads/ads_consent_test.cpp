@@ -130,7 +130,7 @@ TEST(ConsentFlow, NoAdSdkIsAskedForAnythingWhileTheFormIsUp) {
 }
 
 TEST(ConsentFlow, WithoutAFetchTheFirstAdRequestStartsTheExchange) {
-  AdsRun run({"", {}, {}, false});  // no analytics: no fetch, no remote settings
+  AdsRun run({"", {}, {}, true});  // no fetch, no remote settings
   run.Frames(10);
   EXPECT_FALSE(run.consent->FormShown());
   EXPECT_TRUE(NothingAsked(run));

@@ -33,12 +33,12 @@ struct AdsSetup {
   std::string remoteJson;  // the remote settings; empty: nothing set remotely
   engine::HouseAdSettings ads;
   engine::LocalConsentSettings consent;
-  bool analyticsManager = true;
+  bool fetchFails = false;  // the remote settings never arrive
   engine::Json game = engine::Json::object();  // the run's settings (settings file, command line)
 
   AdsSetup(std::string remote = {}, engine::HouseAdSettings a = {}, engine::LocalConsentSettings c = {},
-           bool withAnalytics = true)
-      : remoteJson(std::move(remote)), ads(a), consent(std::move(c)), analyticsManager(withAnalytics) {}
+           bool noFetch = false)
+      : remoteJson(std::move(remote)), ads(a), consent(std::move(c)), fetchFails(noFetch) {}
 };
 
 // House ads whose next `n` loads of each format fail.
@@ -67,6 +67,7 @@ struct AdsRun {
   std::unique_ptr<engine::LocalAttribution> attribution;
   std::unique_ptr<engine::Engine> eng;
   AdsManager* ads = nullptr;
+  GameManager* gm = nullptr;
 
   // `plainStore` carries the consent of an earlier run over, as the device's store would.
   explicit AdsRun(const AdsSetup& s, std::shared_ptr<engine::MemoryPrefStore> plainStore = nullptr) {
@@ -81,7 +82,7 @@ struct AdsRun {
       std::ofstream(remoteFile) << s.remoteJson;
     }
     analytics = std::make_unique<engine::LocalAnalytics>(clock, engine::LocalAnalyticsSettings{});
-    remote = std::make_unique<engine::LocalRemoteConfig>(engine::LocalRemoteConfigSettings{remoteFile, false});
+    remote = std::make_unique<engine::LocalRemoteConfig>(engine::LocalRemoteConfigSettings{remoteFile, s.fetchFails});
     house = std::make_unique<engine::HouseAdService>(s.ads);
     consent = std::make_unique<engine::LocalConsentService>(*plain, s.consent);
     attribution = std::make_unique<engine::LocalAttribution>(clock, std::string());
@@ -103,7 +104,9 @@ struct AdsRun {
     RegisterCoreComponents(eng->registry());
     RegisterServicesComponents(eng->registry());
     GameManager::ResetRunFlags();
-    if (s.analyticsManager) Instantiate("AnalyticsManager");
+    // The game the ads run beside, past its tutorial (the ads ask it whether the tutorial runs).
+    gm = &eng->world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
+    Instantiate("AnalyticsManager");
     if (engine::Object* o = Instantiate("AdsManager")) ads = o->GetComponent<AdsManager>();
     EXPECT_NE(ads, nullptr);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine over our own house-ad and consent services with the game's house-ad screens
-// built from their template, and a finger that taps objects where they are drawn.
+// built from their template (and the sounds their buttons play), and a finger that taps objects
+// where they are drawn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +42,7 @@ struct HouseAdRun {
     eng = std::make_unique<engine::Engine>(es, services);
     RegisterFrameworkComponents(eng->registry());
     RegisterServicesComponents(eng->registry());
+    eng->world().Instantiate(engine::Json{{"prefab", "AudioManager"}});
     auto data = engine::LoadJsonFile(eng->settings().assetDir + "/prefabs/HouseAds.json");
     EXPECT_TRUE(data) << "the template is missing";
     if (data) root = eng->world().Instantiate(*data);

@@ -58,8 +58,8 @@ TEST(CatSkin, ClothesTheSkeletonLacksAreLeftOffAndTheMarksComeBack) {
   g.SetNeed(StateType::Dirty, 0.3f);
   g.cat->SetDirty(0.3f);
   ASSERT_EQ(g.MarksDrawn(), 7);
-  g.gm->FashionUsing("Hat", "Crown");
-  g.gm->FashionUsing("Glasses", "Sparkly");  // no such skin in the skeleton
+  GameState::Current().Wardrobe().FashionUsing("Hat", "Crown");
+  GameState::Current().Wardrobe().FashionUsing("Glasses", "Sparkly");  // no such skin in the skeleton
   g.cat->SetSkin();
   EXPECT_EQ(g.cat->anim->skeleton()->GetSkin()->name, "custom");
   EXPECT_TRUE(g.Wears("Body/Body"));

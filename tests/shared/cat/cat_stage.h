@@ -11,7 +11,7 @@ namespace cat_test {
 struct CatStage : CatGame<CatBody> {
   engine::Object* canvas = nullptr;
 
-  CatStage() : CatGame(7, nullptr, {"AudioManager"}) {
+  CatStage() : CatGame(7, nullptr, RunWidePart::Objects) {
     canvas = eng.world().Instantiate(engine::Json{
         {"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {{{"prefab", "Cat"}}}}});
     cat = canvas->Find("Cat")->GetComponent<CatBody>();

@@ -1,0 +1,50 @@
+#pragma once
+// An engine in a test with the run-wide objects every scene runs with, made from their template
+// as the boot makes them: on a fake clock at 08:00 on 1 March 2026 and a store in memory, with
+// the ads kept quiet (consent is never answered, so no ad starts and no form covers the scene)
+// and the tutorial skipped unless the test plays a first game. A fixture that places the
+// services part registers the services' components first (its test links them).
+#include "core/core_components.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "framework/framework_components.h"
+#include "framework/loading/run_wide.h"
+#include "platform/engine/engine.h"
+#include "platform/services/ads/unanswered_consent.h"
+#include "platform/store/memory_pref_store.h"
+
+struct RunWideGame {
+  engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
+  engine::MemoryPrefStore store;
+  engine::UnansweredConsent quietConsent;
+  engine::Engine eng;
+
+  explicit RunWideGame(bool firstGame = false) : eng(Settings(firstGame), Services()) {
+    GameManager::ResetRunFlags();
+    RegisterFrameworkComponents(eng.registry());
+    RegisterCoreComponents(eng.registry());
+  }
+  ~RunWideGame() { GameManager::ResetRunFlags(); }
+  RunWideGame(const RunWideGame&) = delete;
+  RunWideGame& operator=(const RunWideGame&) = delete;
+
+  // Makes the run-wide objects (a game manager the test made itself stays).
+  GameManager& PlaceRunWide(RunWidePart part = RunWidePart::All) {
+    ::PlaceRunWide(eng.world(), part);
+    return GameManager::Current();
+  }
+  // The running game's need as a number 0..100.
+  float Need(StateType type) const { return GameState::Current().Needs().Get(type).current; }
+
+ private:
+  static engine::EngineSettings Settings(bool firstGame) {
+    engine::EngineSettings s;
+    s.game["switches"]["isSkipTutorial"] = !firstGame;
+    return s;
+  }
+  engine::EngineServices Services() {
+    engine::EngineServices s{&clock, &store};
+    s.consent = &quietConsent;
+    return s;
+  }
+};
