@@ -32,6 +32,8 @@ GameState::GameState(engine::PrefStore& store, const engine::Clock& clock, GameC
   g_current = this;
   _wardrobe.SetSaver([this](const std::string& json) { _prefs.SetString(Wardrobe::KeyFashion, json); });
   CheckCatalogues(catalogues);
+  // The wipe and the fresh values after it, or the new day's chores, reach the disk together.
+  const auto start = _prefs.Transaction();
   FirstRunWipe(options);
   _now = _clock.Now();
   RepairProgress();
@@ -95,6 +97,8 @@ void GameState::Tick(bool pauseFeeling, bool pauseAlertness) {
 }
 
 void GameState::Addition(StateType type, float count) {
+  // The need and the experience it earns, with any level and reward that brings, are one commit.
+  const auto change = _prefs.Transaction();
   _needs.Addition(type, count, _now, [this](float exp) {
     // A copy: the listener may clear itself.
     if (Callback<float> listener = _experienceListener) listener(exp);
@@ -110,6 +114,7 @@ LevelRuleResult GameState::CollectExp(float value) {
     level = 0;
   }
   LevelRuleResult r = ApplyLevelRule(_dataLevel, level, _progress.Exp(), value);
+  const auto levelUp = _prefs.Transaction();
   if (!r.levelUp) {
     _progress.SetExp(r.exp);
     return r;

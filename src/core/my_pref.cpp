@@ -20,3 +20,4 @@ bool MyPref::GetBool(std::string_view key, bool defaultValue) { return Prefs().G
 void MyPref::SetBool(std::string_view key, bool value) { Prefs().SetBool(key, value); }
 void MyPref::Delete(std::string_view key) { Prefs().Delete(key); }
 void MyPref::DeleteAll() { Prefs().DeleteAll(); }
+engine::PrefTransaction MyPref::Transaction() { return Prefs().Transaction(); }

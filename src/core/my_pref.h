@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/pref_transaction.h"
+
 class MyPref {
  public:
   static bool HasKey(std::string_view key);
@@ -20,6 +22,9 @@ class MyPref {
   static void SetBool(std::string_view key, bool value);
   static void Delete(std::string_view key);
   static void DeleteAll();
+  // One player action, one commit: the writes until the returned object goes are committed
+  // together at its end (`const auto meal = MyPref::Transaction();`).
+  static engine::PrefTransaction Transaction();
 
   // The key as the store sees it: the application identifier, then the key.
   static std::string StoredKey(std::string_view key);

@@ -54,7 +54,13 @@ std::optional<float> SavedValues::ReadFloat(std::string_view key) {
 
 std::optional<std::string> SavedValues::ReadString(std::string_view key) {
   if (!Holds(key, SavedType::String)) return std::nullopt;
-  return _store.GetString(StoredKey(key), "");
+  std::string value = _store.GetString(StoredKey(key), "");
+  if (value.size() <= kMaxStringBytes) return value;
+  // Nothing the game saves comes near this; reading it in full would only spread the damage.
+  WarnOnce(key, "Saved " + std::string(key) + " is damaged: it holds " + std::to_string(value.size()) +
+                    " bytes, more than the " + std::to_string(kMaxStringBytes) +
+                    " a saved value may; the default is used until the game writes it again");
+  return std::nullopt;
 }
 
 bool SavedValues::HasKey(std::string_view key) const { return _store.HasKey(StoredKey(key)); }
@@ -79,6 +85,12 @@ std::string SavedValues::GetString(std::string_view key, std::string_view defaul
 }
 
 void SavedValues::SetString(std::string_view key, std::string_view value) {
+  if (value.size() > kMaxStringBytes) {
+    // It would read back as damage: the saved value stays as it was.
+    engine::Log::Warning("Not saving " + std::string(key) + ": " + std::to_string(value.size()) + " bytes is more than the " +
+                         std::to_string(kMaxStringBytes) + " a saved value may hold");
+    return;
+  }
   _store.SetString(StoredKey(key), value);
   _store.Save();
 }

@@ -5,13 +5,18 @@
 // next flushing write (or an explicit Flush).
 //
 // A stored value of another type than the reader expects is damage (the store only ever holds
-// what the game wrote): it reads as the caller's default, and the log names the key once a run.
+// what the game wrote), and so is a string longer than any the game writes: either reads as the
+// caller's default, and the log names the key once a run.
+//
+// The writes of one player action go in one commit: while the object Transaction() returns
+// lives, the flushes wait, and its end (the outermost one, when they nest) commits them all.
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/store/pref_store.h"
+#include "platform/store/pref_transaction.h"
 
 // Which type a saved value holds.
 using SavedType = engine::PrefType;
@@ -34,6 +39,11 @@ class SavedValues {
   void DeleteAll();
   // Makes what bool writes and deletions left pending durable now.
   void Flush();
+  // Groups every write until the returned object goes into one commit at its end.
+  engine::PrefTransaction Transaction() { return engine::PrefTransaction(_store); }
+
+  // The longest string a saved value may hold; anything longer is damage.
+  static constexpr std::size_t kMaxStringBytes = 64 * 1024;
 
   // The stored value when the key holds that type; nullopt when it is absent or of another
   // type (the latter named in the log).

@@ -40,3 +40,14 @@ bool Wallet::TryCharge(LockedType type, int price) {
   Set(type, balance - price);
   return true;
 }
+
+bool Wallet::Buy(LockedType currency, int price, const std::function<void()>& deliver) {
+  const auto purchase = _prefs.Transaction();
+  if (!TryCharge(currency, price)) return false;
+  if (deliver) deliver();
+  return true;
+}
+
+bool Wallet::Exchange(LockedType from, int price, LockedType to, int amount) {
+  return Buy(from, price, [&] { Add(to, amount); });
+}

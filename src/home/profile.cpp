@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/level_rule.h"
+#include "core/my_pref.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
@@ -84,6 +85,7 @@ void Profile::CollectExp(float value) {
   const ::DataLevel* table = Table();
   if (!table) return;
   const LevelRuleResult r = ApplyLevelRule(*table, Level(), Progress().Exp(), value);
+  const auto levelUp = MyPref::Transaction();
   if (r.levelUp) {
     Progress().SetLevel(r.level);
     Progress().SetExp(r.exp);

@@ -38,6 +38,22 @@ Read ReadAll(GameState& s) {
           s.Food().GetFood(FoodType::Apple)->Current, s.Food().GetFood(FoodType::Pizza)->Current, s.Progress().JumpingScore(), s.Progress().Exp()};
 }
 
+// A store past its tutorial, and a log of its own for what the game says of it.
+struct SavedGame {
+  SavedGame() : previous(engine::Log::Exchange(&log)), prefs(store, PURR_APP_ID) { prefs.SetInt("Tutorial", 0); }
+  ~SavedGame() { engine::Log::SetCurrent(previous); }
+  int Warnings(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : log.Entries()) n += e.level == engine::LogLevel::Warning && e.message.find(part) != std::string::npos;
+    return n;
+  }
+  engine::Log log;
+  engine::Log* previous;
+  engine::MemoryPrefStore store;
+  engine::FakeClock clock{kNow};
+  SavedValues prefs;
+};
+
 TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
   engine::ScopedLog log;  // no engine runs here
   const Read progress{321, 7, 1, 4, 2, 90, 12};
@@ -65,12 +81,8 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
       {"JumpingScore", num(-40), [](Read& r) { r.jumping = 0; }},
   };
   for (const auto& c : cases) {
-    engine::Log log;
-    engine::Log* previous = engine::Log::Exchange(&log);
-    engine::MemoryPrefStore store;
-    engine::FakeClock clock(kNow);
-    SavedValues prefs(store, PURR_APP_ID);
-    prefs.SetInt("Tutorial", 0);
+    SavedGame g;
+    SavedValues& prefs = g.prefs;
     prefs.SetInt("Coin", progress.coin);
     prefs.SetInt("Gem", progress.gem);
     prefs.SetInt("Level", progress.level);
@@ -78,9 +90,9 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
     prefs.SetInt("Food_Apple", progress.apple);
     prefs.SetInt("Food_Pizza", progress.pizza);
     prefs.SetInt("JumpingScore", progress.jumping);
-    c.damage(store, prefs.StoredKey(c.key));
+    c.damage(g.store, prefs.StoredKey(c.key));
     {
-      GameState state(store, clock, Small());
+      GameState state(g.store, g.clock, Small());
       state.InitializeFood();
       Read expected = progress;
       c.safe(expected);
@@ -93,12 +105,8 @@ TEST(DamagedValues, EachIsNamedAndReadSafelyWhileTheRestIsKept) {
       EXPECT_EQ(got.pizza, expected.pizza) << c.key;
       EXPECT_EQ(got.jumping, expected.jumping) << c.key;
       EXPECT_FLOAT_EQ(got.exp, expected.exp) << c.key;
-      int named = 0;
-      for (const auto& e : log.Entries())
-        if (e.level == engine::LogLevel::Warning && e.message.find("Saved " + std::string(c.key) + " ") != std::string::npos) ++named;
-      EXPECT_EQ(named, 1) << c.key << ": named once, however often it is read";
+      EXPECT_EQ(g.Warnings("Saved " + std::string(c.key) + " "), 1) << c.key << ": named once, however often it is read";
     }
-    engine::Log::SetCurrent(previous);
   }
 }
 
@@ -131,6 +139,30 @@ TEST(DamagedValues, MomentsFarInTheFutureCountFromNow) {
   clock.Set(DateTime::ToTicks(2026, 3, 2, 7));
   GameState nextDay(store, clock, Small());
   EXPECT_TRUE(nextDay.Chores().IsSick());
+}
+
+TEST(DamagedValues, AStringTooLongForAnyTheGameWritesIsNamedAndLeftOut) {
+  SavedGame g;
+  SavedValues& prefs = g.prefs;
+  prefs.SetInt("Coin", 321);
+  // 5 MB of item names no catalogue has.
+  std::string names = "{\"fashionUnlocked\": [";
+  while (names.size() < 5 * 1024 * 1024) names += "\"Hat/Nothing\",";
+  names += "\"Hat/Nothing\"]}";
+  g.store.SetString(prefs.StoredKey("Fashion"), names);
+  {
+    GameState state(g.store, g.clock, Small());
+    state.InitializeFashion();
+    EXPECT_EQ(state.Wardrobe().FashionSkin(), std::vector<std::string>{GameState::kBaseSkin}) << "the new game's look";
+    EXPECT_TRUE(state.Wardrobe().Record().fashionUnlocked.empty());
+    EXPECT_EQ(state.Wallet().Balance(LockedType::Coin), 321) << "the rest is kept";
+    EXPECT_EQ(g.Warnings("Saved Fashion is damaged: it holds 5"), 1);
+    // Nor does the game ever write what it would read as damage: the value stays as it was.
+    prefs.SetString("JumpingName", std::string(SavedValues::kMaxStringBytes + 1, 'x'));
+    EXPECT_FALSE(prefs.HasKey("JumpingName"));
+    prefs.SetString("JumpingName", std::string(SavedValues::kMaxStringBytes, 'x'));
+    EXPECT_EQ(prefs.GetString("JumpingName", "").size(), SavedValues::kMaxStringBytes) << "the limit itself is sane";
+  }
 }
 
 TEST(DamagedValues, BalancesNeverGoBelowZero) {

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/my_pref.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "home/character/character.h"
@@ -105,6 +106,8 @@ void BathRoom::Shower() {
 }
 
 void BathRoom::Rinse() {
+  // The rinsed marks' coin and the cleanliness they give are one commit.
+  const auto rinse = MyPref::Transaction();
   for (auto& ref : pools)
     if (FxBumble* b = ref.Get(); b && b->gameObject().activeSelf()) b->Disable();
   for (auto& ref : follows)

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/my_pref.h"
 #include "core/tutorial_script.h"
 #include "framework/collision/collider_graphic.h"
 #include "home/character/character.h"
@@ -115,6 +116,8 @@ void ItemFood::Drop() {
   }
   FoodType eaten = type;
   int ability = food->Ability;
+  // The stock, the needs, the experience and any level with its reward: one meal, one commit.
+  const auto meal = MyPref::Transaction();
   GameState::Current().Food().UseFood(*food, 1);
   if (cat) cat->Eating(eaten, ability);
   if (food->Current > 0) {

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/my_pref.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/collision/collider_graphic.h"
 #include "framework/object_tweens.h"
@@ -224,6 +225,8 @@ void WashHand::WashPaw(bool isLeft) {
 void WashHand::CheckReward() {
   DailyChores& chores = GameState::Current().Chores();
   if (!leftHandWashed || !rightHandWashed || !chores.IsHand()) return;
+  // The day's chore done and its coin: one commit.
+  const auto reward = MyPref::Transaction();
   chores.SetIsHand(false);
   PayCoin();
 }

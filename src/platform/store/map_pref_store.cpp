@@ -1,5 +1,6 @@
 #include "platform/store/map_pref_store.h"
 
+#include <cassert>
 #include <utility>
 
 namespace engine {
@@ -36,6 +37,21 @@ void MapPrefStore::DeleteAll() {
 
 bool MapPrefStore::Save() {
   ++saveCount_;
+  if (transactionDepth_ > 0) {
+    commitAtEnd_ = true;
+    return true;
+  }
+  return Commit();
+}
+
+bool MapPrefStore::EndTransaction() {
+  assert(transactionDepth_ > 0 && "EndTransaction without BeginTransaction");
+  if (transactionDepth_ == 0 || --transactionDepth_ > 0 || !commitAtEnd_) return true;
+  commitAtEnd_ = false;
+  return Commit();
+}
+
+bool MapPrefStore::Commit() {
   if (pending_.Empty()) return true;
   if (step_ && !step_->Write(pending_)) return false;
   pending_ = {};

@@ -47,20 +47,27 @@ class MapPrefStore : public PrefStore {
 
   // A failed save keeps every change pending, so the next Save() tries all of them again.
   bool Save() override;
+  void BeginTransaction() override { ++transactionDepth_; }
+  bool EndTransaction() override;
   StoreStatus Status() const override { return step_ ? step_->Status() : StoreStatus{}; }
 
   bool HasPendingChanges() const { return !pending_.Empty(); }
-  // Every call of Save(), with or without changes: tests of callers check when they flush.
+  // Every call of Save(), with or without changes, inside a transaction or not: tests of callers
+  // check when they flush. The commit at a transaction's end is not a call.
   int SaveCount() const { return saveCount_; }
   const PrefMap& Values() const { return values_; }
 
  private:
   void Write(std::string_view key, PrefValue value);
+  bool Commit();
 
   PrefSaveStep* step_;
   PrefMap values_;
   PrefChanges pending_;
   int saveCount_ = 0;
+  int transactionDepth_ = 0;
+  // A Save was asked for inside the running transaction.
+  bool commitAtEnd_ = false;
 };
 
 }  // namespace engine

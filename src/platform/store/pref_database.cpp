@@ -1,7 +1,5 @@
 #include "platform/store/pref_database.h"
 
-#include <sys/statvfs.h>
-
 #include <cassert>
 #include <ctime>
 #include <filesystem>
@@ -81,14 +79,42 @@ std::string ImmutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
-// Too little room left for even one save's log.
-bool DiskNearlyFull(const std::string& path) {
-  struct statvfs st {};
-  if (statvfs(fs::path(path).parent_path().c_str(), &st) != 0) return false;
-  return std::uint64_t(st.f_bavail) * st.f_frsize < 64 * 1024;
+// A log beside the file with commits the file itself may not hold yet.
+bool LogHoldsCommits(const std::string& path) {
+  std::error_code ec;
+  const std::string log = path + "-wal";
+  return fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0 && !ec;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Why what lies at `path` cannot hold a save, though SQLite would take it for a new database:
+// an empty file, a link to nothing, or a log without its file. Empty when it may be one.
+std::string WhyNotASave(const std::string& path) {
+  std::error_code ec;
+  if (!Exists(path)) {
+    for (const char* side : {"-wal", "-journal"})
+      if (Exists(path + side)) return std::string("it is missing while its ") + side + " file is there";
+    return {};
+  }
+  if (!fs::exists(path, ec)) return "it is a link to a file that is not there";
+  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) return "it is empty";
+  return {};
 }
 
 }  // namespace
+
+std::optional<PrefDatabase::FileStamp> PrefDatabase::StampOf(const std::string& path) {
+  std::error_code ec;
+  FileStamp stamp{fs::file_size(path, ec), 0};
+  if (ec) return std::nullopt;
+  stamp.modified = fs::last_write_time(path, ec).time_since_epoch().count();
+  if (ec) return std::nullopt;
+  return stamp;
+}
 
 PrefDatabase::PrefDatabase(PrefDatabaseSettings settings)
     : settings_(std::move(settings)), obscuredTable_(settings_.obscureKey) {}
@@ -112,8 +138,9 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const PrefDatabaseSettings& set
   }
 
   const InstanceLock::State lock = self->lock_.TryAcquire(path + ".lock");
-  std::string why;
-  Outcome outcome = self->TryOpen(Access::ReadWrite, why);
+  std::string why = WhyNotASave(path);
+  if (why.empty() && !Exists(path) && lock != InstanceLock::State::TakenByOther) self->BringBackMissing();
+  Outcome outcome = why.empty() ? self->TryOpen(Access::ReadWrite, why) : Outcome::Damaged;
   if (outcome == Outcome::Damaged && lock == InstanceLock::State::TakenByOther) {
     // The copy that has the file open goes on writing to it wherever it is moved; that copy
     // deals with it, and this one touches nothing.
@@ -166,12 +193,15 @@ int PrefDatabase::OpenConnection(Access access) {
   sqlite3_close_v2(db_);
   db_ = nullptr;
   immutable_ = true;
+  // Read alone, the file is the whole of the save: a later save may write over it if it stays so.
+  if (!LogHoldsCommits(settings_.path)) readAlone_ = StampOf(settings_.path);
   return sqlite3_open_v2(ImmutableUri(settings_.path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                          nullptr);
 }
 
 PrefDatabase::Outcome PrefDatabase::TryOpen(Access access, std::string& why) {
   immutable_ = false;
+  readAlone_.reset();
   int rc = OpenConnection(access);
   if (rc != SQLITE_OK) return Fail(rc, why);
   sqlite3_extended_result_codes(db_, 1);
@@ -237,7 +267,8 @@ void PrefDatabase::MoveAsideAndRestore(const std::string& why) {
     return;
   }
   movedAsideTo_ = *moved;
-  if (RestoreNewestSoundBackup(path)) {
+  if (const std::optional<std::time_t> taken = RestoreNewestSoundBackup(path)) {
+    notice_ = "Your save was damaged, so the game brought back its backup from " + FriendlyTime(*taken) + ".";
     Log::Error("Preference store: " + path + " is unreadable (" + why + "); moved it to " + *moved + " and " +
                notice_);
     return;
@@ -247,7 +278,15 @@ void PrefDatabase::MoveAsideAndRestore(const std::string& why) {
              " and started a fresh store");
 }
 
-bool PrefDatabase::RestoreNewestSoundBackup(const std::string& path) {
+void PrefDatabase::BringBackMissing() {
+  // Only a store with neither a file nor a backup is a new game.
+  const std::optional<std::time_t> taken = RestoreNewestSoundBackup(settings_.path);
+  if (!taken) return;
+  notice_ = "Your save was missing, so the game brought back its backup from " + FriendlyTime(*taken) + ".";
+  Log::Error("Preference store: " + settings_.path + " is missing; " + notice_);
+}
+
+std::optional<std::time_t> PrefDatabase::RestoreNewestSoundBackup(const std::string& path) {
   for (const StoreBackup& backup : ListBackups(path)) {
     std::string unsound;
     if (!BackupIsSound(backup.path, unsound)) {
@@ -262,12 +301,11 @@ bool PrefDatabase::RestoreNewestSoundBackup(const std::string& path) {
     sqlite3_close_v2(to);
     if (rc != SQLITE_OK) {
       Log::Error("Preference store: could not bring back " + backup.path + " (" + sqlite3_errstr(rc) + ")");
-      return false;
+      return std::nullopt;
     }
-    notice_ = "Your save was damaged, so the game brought back its backup from " + FriendlyTime(backup.taken) + ".";
-    return true;
+    return backup.taken;
   }
-  return false;
+  return std::nullopt;
 }
 
 void PrefDatabase::CheckWritable(InstanceLock::State lock) {

@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +95,10 @@ class PrefDatabase {
   Outcome Fail(int rc, std::string& why);
   Outcome OpenReadOnlyIfItExists();
   void MoveAsideAndRestore(const std::string& why);
-  bool RestoreNewestSoundBackup(const std::string& path);
+  // When the backup brought back was taken, or nullopt when none could be.
+  std::optional<std::time_t> RestoreNewestSoundBackup(const std::string& path);
+  // A save file gone while its backups are still there: the newest sound one comes back.
+  void BringBackMissing();
   void CheckWritable(InstanceLock::State lock);
   void TakeBackupIfDue();
   bool HasRows(const char* table);
@@ -111,8 +116,16 @@ class PrefDatabase {
 
   PrefDatabaseSettings settings_;
   sqlite3* db_ = nullptr;
-  // The connection reads a file it cannot see being changed, so it can never become writable.
+  // The connection reads a file it cannot see being changed. It may become writable only when
+  // it read the file alone (no log with commits beside it) and the file is as it read it.
   bool immutable_ = false;
+  struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::string& path);
+  std::optional<FileStamp> readAlone_;
   InstanceLock lock_;
   ObscuredTable obscuredTable_;
   PlainTable plainTable_;

@@ -77,28 +77,36 @@ bool PrefDatabase::TryAgain() {
                "nothing more");
     return false;
   }
-  if (blocker_ == Blocker::ReadOnly && !ReopenWritable()) return false;
+  if (blocker_ == Blocker::ReadOnly && !ReopenWritable()) {
+    // What is in the way may have changed meanwhile (the log's folder gone, the disk now full).
+    status_.reason = ReasonForReadOnly(settings_.path);
+    return false;
+  }
   Log::Info("Preference store: " + settings_.path + " can be written again; the kept changes are written");
   Unblock();
   return true;
 }
 
 bool PrefDatabase::ReopenWritable() {
-  if (immutable_) return false;
+  if (immutable_ && (!readAlone_ || StampOf(settings_.path) != readAlone_)) return false;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(settings_.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, settings_.busyTimeoutMs);
-    rc = ExecSql(db, "PRAGMA synchronous = FULL");
+    // A read opens the log too, and only then does SQLite know whether it can write.
+    rc = ExecSql(db, "SELECT count(*) FROM sqlite_schema");
   }
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
+  if (rc == SQLITE_OK) rc = ExecSql(db, "PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     return false;
   }
   sqlite3_close_v2(db_);
   db_ = db;
+  immutable_ = false;
+  readAlone_.reset();
   if (settings_.maxPageCount > 0) {
     ExecSql(db_, ("PRAGMA max_page_count = " + std::to_string(settings_.maxPageCount)).c_str());
   }

@@ -26,7 +26,15 @@ class PrefStore {
   virtual void DeleteAll() = 0;
 
   // Makes every change since the last Save durable; returns false (after logging) on failure.
+  // Inside a transaction it only asks for the commit at the transaction's end, and returns true.
   virtual bool Save() = 0;
+  // One player action, one commit: between BeginTransaction() and its EndTransaction(), Save()
+  // writes nothing, and the outermost EndTransaction() makes every change since then durable at
+  // once (when a Save was asked for). A kill before that end leaves none of them. Transactions
+  // nest into the outermost; use PrefTransaction rather than calling these by hand.
+  virtual void BeginTransaction() = 0;
+  // False (after logging) when the commit at the outermost end failed; the changes stay pending.
+  virtual bool EndTransaction() = 0;
   // Whether saves reach the disk right now; a store that keeps nothing on disk is always fine.
   virtual StoreStatus Status() const { return {}; }
 

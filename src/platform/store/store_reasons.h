@@ -10,7 +10,10 @@ inline constexpr const char* kReasonOtherCopy = "another copy of the game is usi
 inline constexpr const char* kReasonForked =
     "another copy of the game changed this save while this one was open; restart to go on from there";
 
-// "the save folder is read-only" or "the save file is read-only", whichever stops the writes.
+// Too little room left beside `path` for even one save's log.
+bool DiskNearlyFull(const std::string& path);
+// Why SQLite can only read the file at `path`: the folder or the file is read-only, something is
+// in the way of its log file, or the disk is full.
 std::string ReasonForReadOnly(const std::string& path);
 // For a file that could not be opened at all; `why` is SQLite's description.
 std::string ReasonForOpenFailure(const std::string& why);

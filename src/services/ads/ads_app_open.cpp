@@ -1,7 +1,16 @@
 // App-open ads: one held ready, shown when the player comes back to the game (after the resume
-// timer) and once when the home is first entered.
+// timer) and once when the home is first entered, never while the first-run tutorial runs.
+#include "core/game_manager.h"
+#include "core/game_utils.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_manager.h"
+
+namespace {
+
+// The first-run tutorial runs: a step of it, or its saved mark before the home has begun a step.
+bool TutorialRuns() { return GameManager::InTutorial() || GameUtils::IsTutorial(); }
+
+}  // namespace
 
 void AdsManager::InitializeAppOpenAds() {
   if (!_initialized) return;
@@ -62,6 +71,8 @@ void AdsManager::ShowAdIfAvailable() {
 void AdsManager::OnAppStateChanged(engine::AppState state) {
   if (state != engine::AppState::Foreground) return;
   if (!isCanshowADReumseCheck || isShowingIntertitial || isShowingVideoReweard) return;
+  // A tutorial run gets no app-open advert at its start, nor at a return to it.
+  if (TutorialRuns()) return;
   if (AdSetting_Resume <= 0 || !appOpenAdManager) return;
   isResumeShowAD = true;
   ShowAdIfAvailable();

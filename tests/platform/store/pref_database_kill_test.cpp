@@ -137,6 +137,32 @@ TEST(PrefDatabaseKill, KillDuringSavesLeavesTheLastCompletedSave) {
   EXPECT_EQ(IntegrityOf(path), "ok");
 }
 
+// Each step is one action of three saves in a transaction: a kill anywhere, often in the middle
+// of the commit, leaves the three values of one action, never a mix of two.
+TEST(PrefDatabaseKill, KillDuringTransactionsKeepsEachActionWhole) {
+  constexpr int kReportsBeforeKill = 40;
+  storetest::TempDir dir;
+  storetest::LogCapture log;
+  const std::string path = dir.File("store.sqlite");
+  const char* const keys[] = {"Food_Pizza", "Exp", "Coin"};
+  const int last = KillDuringSaves(path, kReportsBeforeKill, [&](engine::PrefDatabase& db, int i) {
+    db.Obscured().BeginTransaction();
+    for (const char* k : keys) {
+      db.Obscured().SetInt(k, i);
+      db.Obscured().Save();
+    }
+    return db.Obscured().EndTransaction();
+  });
+  ASSERT_GE(last, kReportsBeforeKill - 1);
+
+  auto db = OpenAt(path);
+  ASSERT_TRUE(db->Persistent());
+  const int saved = db->Obscured().GetInt("Coin", -1);
+  EXPECT_TRUE(saved == last || saved == last + 1) << "saved " << saved << ", last reported " << last;
+  for (const char* k : keys) EXPECT_EQ(db->Obscured().GetInt(k, -1), saved) << k;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
 // Every save of this loop wipes first, so each one takes a backup: a kill in the middle of a
 // backup must leave no half-made backup among them, and no save lost.
 TEST(PrefDatabaseKill, KillDuringBackupsLosesNoSaveAndLeavesOnlySoundBackups) {

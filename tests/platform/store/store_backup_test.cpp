@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/store/pref_database.h"
@@ -122,6 +123,78 @@ TEST_F(StoreBackup, DamagedFileWithoutBackupStartsFreshAndSaysSo) {
   ASSERT_FALSE(db->MovedAsideTo().empty());
   EXPECT_FALSE(db->Obscured().HasKey("Coin"));
   EXPECT_NE(db->Notice().find("new game"), std::string::npos) << db->Notice();
+}
+
+// What SQLite would take for a new database, where a save should be.
+struct NotASave {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* why;  // as the log gives it
+  bool movedIsLink;
+};
+
+const NotASave kNotASave[] = {
+    {"an empty file", [](const std::string& p) { storetest::WriteBytes(p, {}); }, "it is empty", false},
+    {"a link to a file that is not there",
+     [](const std::string& p) { storetest::fs::create_symlink(p + ".gone", p); },
+     "it is a link to a file that is not there", true},
+    {"a log without its file", [](const std::string& p) { storetest::WriteBytes(p + "-wal", {'w', 'a', 'l'}); },
+     "it is missing while its -wal file is there", false},
+};
+
+TEST_F(StoreBackup, AnEmptyOrDanglingSaveIsDamagedAndItsNewestSoundBackupComesBack) {
+  for (const NotASave& c : kNotASave) {
+    SCOPED_TRACE(c.name);
+    storetest::TempDir dir;
+    path_ = dir.File("store.sqlite");
+    SaveCoins(1234);
+    Open().reset();  // the day's backup
+    storetest::fs::remove(path_);
+    c.make(path_);
+
+    auto db = Open();
+    ASSERT_FALSE(db->MovedAsideTo().empty()) << "kept aside, never overwritten";
+    EXPECT_EQ(storetest::fs::is_symlink(db->MovedAsideTo()), c.movedIsLink);
+    EXPECT_EQ(db->Obscured().GetInt("Coin", -1), 1234);
+    EXPECT_NE(db->Notice().find("Your save was damaged, so the game brought back its backup from"), std::string::npos)
+        << db->Notice();
+    EXPECT_TRUE(log_.Has(LogLevel::Error, path_ + " is unreadable (" + c.why + ")"));
+    db->Obscured().SetInt("Coin", 1300);
+    ASSERT_TRUE(db->Obscured().Save());
+    db.reset();
+    EXPECT_EQ(Open()->Obscured().GetInt("Coin", -1), 1300);
+  }
+}
+
+TEST_F(StoreBackup, AnEmptyOrDanglingSaveWithoutBackupIsKeptAsideAndANewGameSaysSo) {
+  for (const NotASave& c : kNotASave) {
+    SCOPED_TRACE(c.name);
+    storetest::TempDir dir;
+    path_ = dir.File("store.sqlite");
+    c.make(path_);
+    auto db = Open();
+    EXPECT_FALSE(db->MovedAsideTo().empty());
+    EXPECT_FALSE(db->Obscured().HasKey("Coin"));
+    EXPECT_NE(db->Notice().find("new game"), std::string::npos) << db->Notice();
+  }
+}
+
+TEST_F(StoreBackup, AMissingSaveBesideItsBackupsComesBackAndOnlyNoFileAndNoBackupIsANewGame) {
+  {
+    auto fresh = Open();
+    EXPECT_TRUE(fresh->Notice().empty()) << "a new game says nothing";
+    EXPECT_TRUE(fresh->MovedAsideTo().empty());
+  }
+  SaveCoins(1234);
+  Open().reset();  // the day's backup
+  storetest::fs::remove(path_);
+  auto db = Open();
+  EXPECT_TRUE(db->MovedAsideTo().empty()) << "nothing was there to move";
+  EXPECT_EQ(db->Obscured().GetInt("Coin", -1), 1234);
+  EXPECT_EQ(db->Plain().GetString("IABTCF_PurposeConsents", ""), "11");
+  EXPECT_NE(db->Notice().find("Your save was missing, so the game brought back its backup from"), std::string::npos)
+      << db->Notice();
+  EXPECT_TRUE(log_.Has(LogLevel::Error, path_ + " is missing"));
 }
 
 TEST_F(StoreBackup, OneBackupADayOfPlay) {

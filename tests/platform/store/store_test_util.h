@@ -5,7 +5,9 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +163,46 @@ class ReadOnlyPath {
 
   std::string path_;
   mode_t mode_ = 0;
+  bool ok_ = false;
+  std::string why_;
+};
+
+// A small disk of its own for the test: a tmpfs of `kilobytes` mounted on a scratch folder in a
+// mount namespace of this process alone, so nothing outside it sees the mount and it goes with
+// the process. Ok() is false (with Why()) where the test may not mount (not root, a container
+// that forbids it), and the test should skip.
+class SmallDisk {
+ public:
+  explicit SmallDisk(int kilobytes) {
+    if (unshare(CLONE_NEWNS) != 0) {
+      why_ = "cannot make a mount namespace of its own (needs root)";
+      return;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      why_ = "cannot keep its mounts private";
+      return;
+    }
+    const std::string size = "size=" + std::to_string(kilobytes) + "k";
+    ok_ = mount("tmpfs", dir_.Path().c_str(), "tmpfs", 0, size.c_str()) == 0;
+    if (!ok_) why_ = "cannot mount a tmpfs";
+  }
+  ~SmallDisk() {
+    if (ok_) umount2(dir_.Path().c_str(), MNT_DETACH);
+  }
+  bool Ok() const { return ok_; }
+  const std::string& Why() const { return why_; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+  // Writes a filler file until the disk takes no more.
+  void Fill() {
+    std::ofstream out(File("filler"), std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+    }
+  }
+  void Free() { fs::remove(File("filler")); }
+
+ private:
+  TempDir dir_;
   bool ok_ = false;
   std::string why_;
 };

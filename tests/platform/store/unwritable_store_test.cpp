@@ -90,6 +90,65 @@ TEST_F(UnwritableStore, FullDiskSaysSoKeepsTheChangesAndRecovers) {
   EXPECT_EQ(SavedCoins(), 1500);
 }
 
+// A disk that is really full, at open and at a save: the reason is the disk, never read-only,
+// and the kept changes are written once there is room again.
+TEST(UnwritableDisk, AFullDiskSaysSoAtOpenAndAtASave) {
+  storetest::LogCapture log;
+  storetest::SmallDisk disk(400);
+  if (!disk.Ok()) GTEST_SKIP() << disk.Why();
+  const std::string path = disk.File("store.sqlite");
+  auto open = [&] { return engine::PrefDatabase::Open({.path = path}); };
+  {
+    auto db = open();
+    db->Obscured().SetInt("Coin", 1234);
+    ASSERT_TRUE(db->Obscured().Save());
+  }
+  disk.Fill();
+  {
+    auto db = open();
+    EXPECT_EQ(db->Obscured().GetInt("Coin", -1), 1234) << "the saved progress is shown";
+    EXPECT_EQ(db->Status().reason, "the disk is full");
+    EXPECT_TRUE(log.Has(LogLevel::Error, "progress cannot be saved right now: the disk is full"));
+    db->Obscured().SetInt("Coin", 1500);
+    EXPECT_FALSE(db->Obscured().Save());
+    EXPECT_EQ(db->Status().reason, "the disk is full");
+    disk.Free();
+    EXPECT_TRUE(db->Obscured().Save()) << db->Status().reason;
+  }
+  EXPECT_EQ(open()->Obscured().GetInt("Coin", -1), 1500);
+
+  // Full while the game runs: the save that finds no room says so.
+  auto db = open();
+  ASSERT_TRUE(db->Status().writable) << db->Status().reason;
+  disk.Fill();
+  db->Obscured().SetString("Fashion", std::string(60000, 'x'));
+  EXPECT_FALSE(db->Obscured().Save());
+  EXPECT_EQ(db->Status().reason, "the disk is full");
+  EXPECT_TRUE(log.Has(LogLevel::Error, "progress cannot be saved right now: the disk is full"));
+  disk.Free();
+  EXPECT_TRUE(db->Obscured().Save()) << db->Status().reason;
+}
+
+TEST_F(UnwritableStore, SomethingInTheWayOfTheLogIsNamedAtOpenAndAtEachSave) {
+  SaveCoins(1234);
+  ASSERT_FALSE(storetest::fs::exists(path_ + "-wal")) << "closed cleanly, the log is gone";
+  storetest::fs::create_directory(path_ + "-wal");
+  const std::string reason = "a folder named store.sqlite-wal is in the way of the save's log file";
+  {
+    auto db = Open();
+    EXPECT_EQ(db->Obscured().GetInt("Coin", -1), 1234) << "never a fresh game";
+    EXPECT_EQ(db->Status().reason, reason);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, "progress cannot be saved right now: " + reason));
+    db->Obscured().SetInt("Coin", 1500);
+    EXPECT_FALSE(db->Obscured().Save());
+    EXPECT_EQ(db->Status().reason, reason);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, "cannot save obscured_prefs: " + reason));
+    storetest::fs::remove(path_ + "-wal");
+    EXPECT_TRUE(db->Obscured().Save()) << "out of the way, the kept change is written";
+  }
+  EXPECT_EQ(SavedCoins(), 1500);
+}
+
 TEST_F(UnwritableStore, SecondCopySaysSoAndNeverMixesIntoTheSave) {
   struct Case {
     const char* name;

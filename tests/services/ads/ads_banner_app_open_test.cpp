@@ -1,6 +1,7 @@
 // The banner, the app-open ad on return with its resume timer, and the revenue reports.
 #include "services/ads/ads_fixture.h"
 
+#include "core/game_utils.h"
 #include "core/root_manager.h"
 
 namespace {
@@ -125,6 +126,30 @@ TEST(AppOpen, ClosingOneShownOnReturnRestartsTheResumeTimerAndLoadsTheNext) {
   EXPECT_TRUE(run.ads->IsAdAvailable()) << "the next one is loaded";
   LeaveAndReturn(run);
   EXPECT_EQ(run.house->OnScreen(), Showing::None) << "not again before the timer has run out";
+}
+
+TEST(AppOpen, NoneShowsOnReturnWhileTheTutorialRuns) {
+  struct Case {
+    const char* what;
+    bool markPending;
+    GameManager::Tutorial step;
+    bool shows;
+  } cases[] = {
+      {"a tutorial run before the home gives it a step", true, GameManager::Tutorial::None, false},
+      {"in the middle of a step", true, GameManager::Tutorial::Eat, false},
+      {"its last step, the mark already cleared", false, GameManager::Tutorial::Play, false},
+      {"the tutorial done", false, GameManager::Tutorial::None, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdsRun run({});
+    run.Settle();
+    ASSERT_TRUE(run.ads->IsAdAvailable());
+    GameUtils::SetIsTutorial(c.markPending);
+    run.gm->SetTutorialType(c.step);
+    LeaveAndReturn(run);
+    EXPECT_EQ(run.house->OnScreen() == Showing::AppOpen, c.shows);
+  }
 }
 
 TEST(AppOpen, TheRemoteSwitchTurnsAdsOnReturnOff) {

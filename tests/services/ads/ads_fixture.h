@@ -67,6 +67,7 @@ struct AdsRun {
   std::unique_ptr<engine::LocalAttribution> attribution;
   std::unique_ptr<engine::Engine> eng;
   AdsManager* ads = nullptr;
+  GameManager* gm = nullptr;
 
   // `plainStore` carries the consent of an earlier run over, as the device's store would.
   explicit AdsRun(const AdsSetup& s, std::shared_ptr<engine::MemoryPrefStore> plainStore = nullptr) {
@@ -103,6 +104,8 @@ struct AdsRun {
     RegisterCoreComponents(eng->registry());
     RegisterServicesComponents(eng->registry());
     GameManager::ResetRunFlags();
+    // The game the ads run beside, past its tutorial (the ads ask it whether the tutorial runs).
+    gm = &eng->world().CreateObject("GameManager").AddComponent<GameManager>([](GameManager& m) { m.isSkipTutorial = true; });
     Instantiate("AnalyticsManager");
     if (engine::Object* o = Instantiate("AdsManager")) ads = o->GetComponent<AdsManager>();
     EXPECT_NE(ads, nullptr);
