@@ -3,7 +3,10 @@
 // as the boot makes them: on a fake clock at 08:00 on 1 March 2026 and a store in memory, with
 // the ads kept quiet (consent is never answered, so no ad starts and no form covers the scene)
 // and the tutorial skipped unless the test plays a first game. A fixture that places the
-// services part registers the services' components first (its test links them).
+// services part registers the services' components first (its test links them). A hold on the
+// input lock left over while the cat idles fails the test.
+#include <gtest/gtest.h>
+
 #include "core/core_components.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
@@ -21,10 +24,15 @@ struct RunWideGame {
 
   explicit RunWideGame(bool firstGame = false) : eng(Settings(firstGame), Services()) {
     GameManager::ResetRunFlags();
+    GameManager::IsAction.ForgetStuckReports();
     RegisterFrameworkComponents(eng.registry());
     RegisterCoreComponents(eng.registry());
   }
-  ~RunWideGame() { GameManager::ResetRunFlags(); }
+  ~RunWideGame() {
+    // Every hold ends with its action: one left over while the cat idles is a fault of the game.
+    EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "the input lock stayed held with nothing going on";
+    GameManager::ResetRunFlags();
+  }
   RunWideGame(const RunWideGame&) = delete;
   RunWideGame& operator=(const RunWideGame&) = delete;
 

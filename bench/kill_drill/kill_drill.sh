@@ -70,7 +70,11 @@ start_state="$(read_back "$OUT/start.sqlite")"
 # The play once whole: the store at the end of every frame, and after the game quit.
 columns() { paste -d '|' $(printf -- '- %.0s' "${KEYS[@]}"); }
 cp "$OUT/start.sqlite" "$OUT/whole.sqlite"
-"$EXE" "${RUN[@]}" --store "$OUT/whole.sqlite" --script "$OUT/play.purr" 2>/dev/null | grep "^$P" | columns > "$OUT/frames"
+"$EXE" "${RUN[@]}" --store "$OUT/whole.sqlite" --script "$OUT/play.purr" 2>"$OUT/whole.err" | grep "^$P" | columns > "$OUT/frames"
+# Every hold on the input lock ends with its action; the game reports one that stayed.
+if grep "the input lock stays held" "$OUT/whole.err" >&2; then
+  echo "kill_drill: the input lock stayed held with nothing going on during the play" >&2; exit 1
+fi
 { echo "$start_state"; cat "$OUT/frames"; read_back "$OUT/whole.sqlite"; } | sort -u > "$OUT/whole"
 
 # The drill relies on every run playing the same: JOBS more whole runs side by side, as the kills

@@ -8,6 +8,7 @@
 #include "app/dump.h"
 #include "app/excerpt.h"
 #include "app/store_banner.h"
+#include "core/game_manager.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
@@ -125,6 +126,11 @@ void Driver::EndGame(bool save) {
 void Driver::Frame() {
   clock_.AdvanceSeconds(kFrame);
   game_->engine().Step(kFrame);
+  // A hold that outlived its action is a fault of the game; a script's reader must see it.
+  if (GameManager::IsAction.StuckReports() > stuckLocks_) {
+    stuckLocks_ = GameManager::IsAction.StuckReports();
+    err_ << "purrloft: " << GameManager::IsAction.LastStuckReport() << "\n";
+  }
   if (heldConsent_ && services_->consent.FormShown()) {
     services_->consent.Choose(*heldConsent_);
     heldConsent_.reset();

@@ -65,6 +65,8 @@ class Driver {
   std::unique_ptr<engine::OffscreenRenderer> screenshots_;
   // A consent answer given before its form showed: the form gets it the frame it shows.
   std::optional<engine::ConsentAnswer> heldConsent_;
+  // The reports of an input lock left held, as far as they have been written to `err_`.
+  int stuckLocks_ = 0;
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@ engine::Json DumpCoreState() {
   out["level"] = state.Progress().Level();
   out["exp"] = state.Progress().Exp();
   out["tutorial"] = std::string(GameManager::TutorialName(gm->TutorialType()));
-  out["flags"] = {{"IsAction", GameManager::IsAction},
+  out["flags"] = {{"IsAction", GameManager::IsAction.Held()},
                   {"IsPlaying", GameManager::IsPlaying},
                   {"IsSleeping", GameManager::IsSleeping},
                   {"LevelUp", GameManager::LevelUp},

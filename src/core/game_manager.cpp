@@ -4,6 +4,7 @@
 #include "core/food_catalogue.h"
 #include "core/level_catalogue.h"
 #include "core/need_catalogue.h"
+#include "core/tutorial_script.h"
 #include "core/wardrobe_catalogue.h"
 #include "framework/loading/loading_manager.h"
 #include "platform/engine/engine.h"
@@ -23,7 +24,7 @@ std::string_view GameManager::TutorialName(Tutorial step) {
 }
 
 void GameManager::ResetRunFlags() {
-  IsAction = false;
+  IsAction.Clear();
   IsPlaying = false;
   IsSleeping = false;
   LevelUp = false;
@@ -38,6 +39,7 @@ void GameManager::Fields(engine::FieldVisitor& v) {
   v.Field("dataLevel", dataLevelPath);
   v.Field("foodData", foodDataPath);
   v.Field("fashionData", fashionDataPath);
+  v.Field("tutorial", tutorialPath);
 }
 
 void GameManager::Awake() {
@@ -52,6 +54,29 @@ void GameManager::Awake() {
   _state = std::make_unique<GameState>(eng.obscuredStore(), eng.clock(), LoadEditorData(), std::move(options));
   // A level the state gains by itself (no level panel listening) waits for the next arrival home.
   _levelGained = _state->LevelGained().Listen([] { LevelUp = true; });
+  if (!tutorialPath.empty()) {
+    Problems problems;
+    _guide = LoadTutorialScript(eng.settings().assetDir + "/" + tutorialPath, HomeTutorialWords(), problems);
+    LogProblems("Tutorial script " + tutorialPath, problems);
+  }
+  _guide.SetStep(TutorialName(_tutorialType));
+}
+
+void GameManager::SetTutorialType(Tutorial step) {
+  _tutorialType = step;
+  _guide.SetStep(TutorialName(step));
+  if (step == Tutorial::None) _tutorialLock.Release();
+}
+
+void GameManager::HoldLockForTutorial() {
+  GameManager& gm = Current();
+  if (gm._tutorialType == Tutorial::None || gm._tutorialLock.Held()) return;
+  gm._tutorialLock = IsAction.Take("the tutorial");
+}
+
+void GameManager::EndTutorial() {
+  SetTutorialType(Tutorial::None);
+  IsAction.Clear();
 }
 
 void GameManager::Start() {

@@ -11,7 +11,9 @@
 
 #include "core/game_state.h"
 #include "framework/event.h"
+#include "framework/input_lock.h"
 #include "framework/singleton.h"
+#include "framework/tutorial_gate.h"
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -22,8 +24,11 @@ class GameManager : public Singleton<GameManager> {
   static std::string_view TutorialName(Tutorial step);
   using Singleton<GameManager>::Current;
 
+  // The input lock: held while an action plays (an animation, a zoom) or the tutorial guides;
+  // read as a flag. Whatever starts an action holds it (IsAction.Take, .Share) until the action
+  // ends or its owner goes.
+  static inline InputLock IsAction;
   // Run-time flags shared across scenes; never saved, back to these values when a game starts.
-  static inline bool IsAction = false;
   static inline bool IsPlaying = false;    // pauses the decay of Feeling during a mini-game
   static inline bool IsSleeping = false;   // pauses the decay of Alertness while the cat sleeps
   static inline bool LevelUp = false;      // a level gained away from home, still to announce
@@ -39,6 +44,7 @@ class GameManager : public Singleton<GameManager> {
   std::string dataLevelPath = "data/levels.json";
   std::string foodDataPath = "data/foods.json";
   std::string fashionDataPath = "data/wardrobe.json";
+  std::string tutorialPath = "data/tutorial.json";  // the tutorial's script; empty for none
   std::vector<State> states;
   ::DataLevel dataLevel;
   FoodData foodData;
@@ -51,9 +57,17 @@ class GameManager : public Singleton<GameManager> {
   void Update() override;
 
   Tutorial TutorialType() const { return _tutorialType; }
-  void SetTutorialType(Tutorial step) { _tutorialType = step; }
-  // A tutorial step is running.
-  static bool InTutorial() { return Current()._tutorialType != Tutorial::None; }
+  void SetTutorialType(Tutorial step);
+  // The tutorial's script and its running step, which every control asks before acting: what the
+  // step lets through, where its hand points, what ends it.
+  static const TutorialGate& Guide() { return Current()._guide; }
+  // A tutorial step is running: what the home does differently all tutorial long asks this.
+  static bool InTutorial() { return Guide().Running(); }
+  // The tutorial's own hold on the input lock, taken again wherever its script says so (it may
+  // have been cleared); it ends with the tutorial or with the game manager.
+  static void HoldLockForTutorial();
+  // The tutorial ends, finished or given up: free play begins with nothing holding the controls.
+  void EndTutorial();
   SceneState CurrentScene() const { return _currentScene; }
   void SetCurrentScene(SceneState scene) { _currentScene = scene; }
   MiniGameState CurrentMiniGame() const { return _currentMiniGame; }
@@ -66,6 +80,8 @@ class GameManager : public Singleton<GameManager> {
   std::unique_ptr<GameState> _state;
   Event<>::Subscription _levelGained;
   Tutorial _tutorialType = Tutorial::None;
+  TutorialGate _guide;
+  InputLock::Hold _tutorialLock;
   SceneState _currentScene = SceneState::World;
   MiniGameState _currentMiniGame = MiniGameState::Jumping;
   bool _dataInitialized = false;

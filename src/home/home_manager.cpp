@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/game_utils.h"
 #include "core/root_manager.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/config/game_config.h"
 #include "framework/loading/loading_manager.h"
@@ -216,10 +217,8 @@ void HomeManager::SwitchRoom(RoomType room) {
   }
   if (!GameManager::InTutorial())
     if (Home::Stats* s = stats.Get()) s->Show();
-  // The tutorial moves between rooms under its own lock, except while the cat goes to sleep.
-  if (GameManager::IsAction &&
-      !(GameManager::InTutorial() && GameManager::Current().TutorialType() != GameManager::Tutorial::Sleep))
-    return;
+  // The tutorial moves between rooms under its own lock in the steps that let it.
+  if (GameManager::IsAction && !GameManager::Guide().Asks(tutorial_action::SwitchRoom)) return;
   if (room == _roomType) return;
 
   bool backToOrigin = false;

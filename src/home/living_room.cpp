@@ -20,14 +20,16 @@ void LivingRoom::Fields(engine::FieldVisitor& v) {
 }
 
 void LivingRoom::ViewToTelevision(Callback<> complete) {
-  GameManager::IsAction = true;
+  // Held until the flash is over; a zoom dropped on the way (its room gone) lets go with it.
+  InputLock::Shared zoom = GameManager::IsAction.Share("the living room's zoom");
   HomeManager* home = HomeManager::Instance;
   if (Home::Character* cat = home ? home->Character() : nullptr) cat->StatePause();
   engine::Ref<LivingRoom> self(this);
-  TweenExtensions::Float(kZoomDelay, engine::WhileAlive(self, [complete](LivingRoom& room) { room.Zoom(complete); }));
+  TweenExtensions::Float(kZoomDelay,
+                         engine::WhileAlive(self, [complete, zoom](LivingRoom& room) { room.Zoom(complete, zoom); }));
 }
 
-void LivingRoom::Zoom(Callback<> complete) {
+void LivingRoom::Zoom(Callback<> complete, InputLock::Shared zoom) {
   engine::Vec2 t = television ? television->transform().Position().xy() : engine::Vec2{};
   // Doubling the picture about the origin puts the television at 2T; moving by -2T centres it.
   const engine::Vec2 to{-kZoomScale * t.x, -kZoomScale * t.y};
@@ -39,8 +41,8 @@ void LivingRoom::Zoom(Callback<> complete) {
   HomeManager* home = HomeManager::Instance;
   if (Home::Info* info = home ? home->Info() : nullptr) info->Play();
   engine::Ref<LivingRoom> self(this);
-  Callback<> done = [self, complete] {
-    GameManager::IsAction = false;
+  Callback<> done = [self, complete, zoom] {
+    zoom->Release();
     if (LivingRoom* room = self.Get()) room->Restore();
     Invoke(complete);
   };

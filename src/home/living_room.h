@@ -1,6 +1,7 @@
 #pragma once
 // The living room: the television the Play button zooms into before the mini-game menu opens.
 #include "framework/callback.h"
+#include "framework/input_lock.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/tween_handle.h"
@@ -26,7 +27,7 @@ class LivingRoom : public engine::Component {
   void ViewToTelevision(Callback<> complete);
 
  private:
-  void Zoom(Callback<> complete);
+  void Zoom(Callback<> complete, InputLock::Shared zoom);
   void Restore();
 
   std::vector<engine::TweenHandle> _tweens;

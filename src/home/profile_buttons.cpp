@@ -1,6 +1,7 @@
 // The level panel's buttons: collecting a reward, closing the card, and the mini-game shortcut.
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/home_manager.h"
@@ -39,8 +40,8 @@ void Profile::ButtonContinueReward() {
 void Profile::ButtonContinueProfile() {
   if (!IsShown() || (infoNext && !infoNext->activeInHierarchy())) return;
   Close();
-  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Eat) {
-    GameManager::IsAction = true;
+  if (GameManager::Guide().Ends(tutorial_action::ContinueProfile)) {
+    GameManager::HoldLockForTutorial();
     if (Character* cat = HomeManager::Instance ? HomeManager::Instance->Character() : nullptr)
       cat->PlayBathRoomTutorial();
     GameState::Current().Addition(StateType::Satiety, kTutorialHunger);
@@ -52,7 +53,7 @@ void Profile::ButtonContinueProfile() {
 }
 
 void Profile::ButtonGoToMiniGame() {
-  if (!IsShown() || GameManager::InTutorial()) return;
+  if (!IsShown() || !GameManager::Guide().Allows(tutorial_action::MiniGameShortcut)) return;
   Close();
   Ads::HideBanner();
   if (HomeManager* home = HomeManager::Instance) home->SwitchRoom(RoomType::Living);

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language/current_language.h"
 #include "framework/object_tweens.h"
@@ -32,10 +33,10 @@ void Profile::Awake() {
   SetActive(panel, false);
 }
 
-std::string Profile::LevelReachedSentence(int levelNumber, bool vietnamese) {
-  const std::string n = std::to_string(levelNumber);
-  if (vietnamese) return "Bạn đã đạt được <color=yellow>Cấp độ " + n + "</color>";
-  return "You have reached <color=yellow>Level " + n + "</color>";
+std::string Profile::LevelReachedSentence(int levelNumber, ::Language language) {
+  std::string sentence = Localized(kLevelReachedKey, language);
+  if (std::size_t at = sentence.find("{0}"); at != std::string::npos) sentence.replace(at, 3, std::to_string(levelNumber));
+  return sentence;
 }
 
 bool Profile::IsShown() const {
@@ -86,7 +87,8 @@ void Profile::ShowProfile() {
   SetActive(continueInfoNext, !last);
   SetActive(completeInfoNext, last);
   // The tutorial goes on from this card; a shortcut away from it would strand the player.
-  SetActive(infoNextOpenMiniGame, !last && level == 0 && !GameManager::InTutorial());
+  const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
+  SetActive(infoNextOpenMiniGame, !last && level == 0 && shortcut);
   if (!last) SetText(rewardInfoNextText, std::to_string(RewardOf(level + 1)));
   SetActive(infoNext, true);
   if (engine::Object* card = info.Get()) Pop(*card);
@@ -140,8 +142,9 @@ void Profile::ShowLevelReached() {
   const int level = std::max(Level(), 0);
   SetActive(levelUp, false);
   SetActive(infoNext, false);
-  SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && !GameManager::InTutorial());
-  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage() == Language::Vie));
+  const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
+  SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && shortcut);
+  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage()));
   SetText(rewardInfoCompleteText, std::to_string(RewardOf(level)));
   SetActive(infoComplete, true);
   if (engine::Object* card = info.Get()) Pop(*card);

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/text.h"
 
@@ -54,8 +55,7 @@ void Money::SetEventMoney(Callback<> openBank, Callback<> closeBank) {
 }
 
 void Money::ButtonBank() {
-  if (GameManager::IsAction) return;
-  if (GameManager::InTutorial()) return;
+  if (GameManager::IsAction || !GameManager::Guide().Allows(tutorial_action::Bank)) return;
   Invoke(openBankPanel, _openBank, _closeBank);
 }
 

@@ -151,21 +151,28 @@ TEST(CatCarry, PressesOnTheCatAreIgnoredUnderTheLockExceptInThePickStep) {
   EXPECT_TRUE(g.cat->IsPicked());
 }
 
-TEST(CatSafety, AStuckLockIsReleasedAfterFiveSecondsOfPlainIdling) {
+TEST(CatSafety, AHoldLeftWhileTheCatPlainlyIdlesIsReportedOnceAndStillHolds) {
   CatHome g;
-  GameManager::IsAction = true;
+  InputLock::Hold forgotten = GameManager::IsAction.Take("an action that never ends");
   g.Seconds(4.9f);
-  EXPECT_TRUE(GameManager::IsAction);
+  EXPECT_EQ(GameManager::IsAction.StuckReports(), 0);
   g.Seconds(0.15f);
+  EXPECT_EQ(GameManager::IsAction.StuckReports(), 1);
+  EXPECT_TRUE(g.Logged("the input lock stays held with nothing going on (held by an action that never ends)"));
+  EXPECT_TRUE(GameManager::IsAction) << "no release behind the owner's back";
+  g.Seconds(6);
+  EXPECT_EQ(GameManager::IsAction.StuckReports(), 1) << "once for the same wait";
+  forgotten.Release();
   EXPECT_FALSE(GameManager::IsAction);
+  GameManager::IsAction.ForgetStuckReports();
 }
 
-TEST(CatSafety, TheLockHoldsWhileAnotherAnimationPlaysOrTheTutorialRuns) {
+TEST(CatSafety, NothingIsReportedWhileAnotherAnimationPlaysOrTheTutorialRuns) {
   CatHome g;
-  GameManager::IsAction = true;
+  InputLock::Hold hold = GameManager::IsAction.Take("a long action");
   g.cat->Sleeping(true);
   g.Seconds(6);
-  EXPECT_TRUE(GameManager::IsAction) << "not the idle animation";
+  EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "not the idle animation";
   g.cat->Sleeping(false);
   // A sick cat in the tutorial's sick step idles exactly as it would outside it.
   GameState::Current().Chores().SetIsSick(true);
@@ -173,8 +180,7 @@ TEST(CatSafety, TheLockHoldsWhileAnotherAnimationPlaysOrTheTutorialRuns) {
   g.cat->ResetDefaultAnim();
   g.Seconds(6);
   ASSERT_EQ(g.Anim(), g.cat->IdleAnimationName());
-  EXPECT_TRUE(GameManager::IsAction) << "the tutorial keeps its lock";
+  EXPECT_EQ(GameManager::IsAction.StuckReports(), 0) << "the tutorial keeps its lock";
   g.gm->SetTutorialType(GameManager::Tutorial::None);
-  g.Seconds(5.1f);
-  EXPECT_FALSE(GameManager::IsAction);
+  hold.Release();
 }

@@ -37,7 +37,10 @@ HomeManager* Character::Manager() const { return _home.Get(); }
 
 void Character::LoadData() {
   CatBody::LoadData();
-  if (IsTutorialPending()) PlayEatTutorial();
+  if (!IsTutorialPending()) return;
+  // Without its script the tutorial could ask for nothing and would lock the home for good.
+  if (!GameManager::Guide().HasScript()) return AbandonTutorial("the tutorial's script is missing or unreadable");
+  PlayEatTutorial();
 }
 
 void Character::EndLoading() {
@@ -99,9 +102,10 @@ std::string Character::IdleAnimationName() const {
 }
 
 void Character::ResetDefaultAnim() {
-  GameManager::Tutorial step = GameManager::Current().TutorialType();
-  if (step == GameManager::Tutorial::None) return Play(IdleAnimationName(), true);
-  Play(step == GameManager::Tutorial::Sick ? "idle_sick" : "idle_tired", true);
+  // The tutorial's steps each give the idle their script names.
+  std::string_view idle = GameManager::Guide().Idle();
+  if (idle.empty()) return Play(IdleAnimationName(), true);
+  Play(idle, true);
 }
 
 std::string Character::WalkAnimation() const { return GameState::Current().Chores().IsSick() ? "walk_sick" : "walk"; }

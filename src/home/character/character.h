@@ -10,6 +10,7 @@
 
 #include "core/food.h"
 #include "framework/callback.h"
+#include "framework/input_lock.h"
 #include "home/character/bubble.h"
 #include "platform/base/json.h"
 #include "shared/cat/cat_body.h"
@@ -24,7 +25,7 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   enum class AngryState : std::int32_t { Sick = 0, Toilet = 1, Sleep = 2 };
   static std::string_view StateName(State s);
 
-  static constexpr float kSafetyRelease = 5;    // seconds of plain idling under a stuck lock
+  static constexpr float kStuckLock = 5;  // seconds of plain idling under the lock that tell of a forgotten hold
   static constexpr float kToiletDirty = 20;
   // The places the cat goes into, by the names of their drop shapes.
   static constexpr std::string_view kTub = "bontam";
@@ -62,6 +63,8 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   void OnPointerClick(const engine::PointerEventData& e) override;
   void PointerClick();
   bool GoToItem(std::string_view item, float duration) override;
+  // Reports the input lock held while the cat plainly idles for kStuckLock seconds outside the
+  // tutorial: a hold that outlived its action.
   void UpdateConfigWhenGameLocked();
 
   // Short reactions.
@@ -94,8 +97,9 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   void PlaySleepTutorial();
   // The saved mark asks for the tutorial.
   static bool IsTutorialPending();
-  // Ends a tutorial whose overlay never came, as if it had been finished.
-  void AbandonTutorial();
+  // Ends a tutorial that cannot run (its overlay never came, its script is unreadable), as if it
+  // had been finished; `why` is logged.
+  void AbandonTutorial(std::string_view why);
 
   // Reads for the dump and tests.
   const std::string& AnimName() const { return _animName; }
@@ -132,12 +136,12 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   bool GoToBath(float duration);
   bool GoToToilet(float duration);
   bool GoToBed(float duration);
-  void FinishToilet();
+  void FinishToilet(InputLock::Hold& visit);
   void ShowBubble(bool visible);
   // The eating animation the needs before a meal ask for.
   static std::string EatingAnimation();
-  // After a meal: the mood the needs now give, then the idle.
-  void AfterMeal();
+  // After a meal: the mood the needs now give, then the idle; `meal` is held until it ends.
+  void AfterMeal(InputLock::Shared meal);
 
   engine::Ref<HomeManager> _home;
   float _time = 0;
@@ -145,7 +149,7 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   Callback<> _start;
   Callback<> _onBack;
   std::string _animName;
-  float _timeConfig = kSafetyRelease;
+  float _timeConfig = kStuckLock;
 };
 
 }  // namespace Home

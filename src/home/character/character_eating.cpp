@@ -3,6 +3,7 @@
 // of the mood, so a second food cannot be eaten in the middle of the first.
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
@@ -30,13 +31,10 @@ std::string Character::EatingAnimation() {
 }
 
 void Character::Eating(FoodType type, int ability) {
-  GameManager::Tutorial step = GameManager::Current().TutorialType();
-  if (step == GameManager::Tutorial::Sick) HideTutorialHand();
-  if (step == GameManager::Tutorial::Eat) {
-    HideTutorialHand();
-    // The first meal fills the cat whatever was fed, so it reaches the next level.
-    ability = kTutorialMeal;
-  }
+  const TutorialGate& guide = GameManager::Guide();
+  if (guide.Asks(tutorial_action::Feed)) HideTutorialHand();
+  // A meal that is to end the step with a level fills the cat whatever was fed.
+  if (guide.Ends(tutorial_end::LevelUp)) ability = kTutorialMeal;
   const std::string animation = EatingAnimation();
   GameState& game = GameState::Current();
   AudioManager& audio = AudioManager::Current();
@@ -68,21 +66,22 @@ void Character::Eating(FoodType type, int ability) {
 }
 
 void Character::EatDefault(std::string_view animationName) {
-  GameManager::IsAction = true;
-  Play(animationName, false, [this] {
-    if (GameManager::Current().TutorialType() == GameManager::Tutorial::Sick) return PlayPickTutorial();
-    if (!GameManager::InTutorial()) GameManager::IsAction = false;
-    AfterMeal();
+  InputLock::Shared meal = GameManager::IsAction.Share("the cat's meal");
+  Play(animationName, false, [this, meal] {
+    if (GameManager::Guide().Ends(tutorial_end::Cured)) {
+      meal->Release();
+      return PlayPickTutorial();
+    }
+    AfterMeal(meal);
   });
 }
 
-void Character::AfterMeal() {
-  Callback<> done = [this] {
-    GameManager::IsAction = false;
+void Character::AfterMeal(InputLock::Shared meal) {
+  Callback<> done = [this, meal] {
+    meal->Release();
     ResetDefaultAnim();
   };
   // Held through the tired mood too, so no second meal starts until this one is over.
-  GameManager::IsAction = true;
   const NeedsModel& needs = GameState::Current().Needs();
   if (needs.Fraction(StateType::Feeling) < kHappyFeeling) return Play("food_tired_idle", false, std::move(done));
   if (needs.Fraction(StateType::Satiety) >= kFullSatiety) {
@@ -94,15 +93,17 @@ void Character::AfterMeal() {
 }
 
 void Character::EatChilli(std::string_view animationName) {
-  GameManager::IsAction = true;
+  InputLock::Shared meal = GameManager::IsAction.Share("the cat's chilli");
   Play(animationName, false);
-  // The flames and their sound come with the "fire" event of the spicy animation.
-  TweenExtensions::Float(kChilliDelay, engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) {
-                           c.Play("spicy", false, [&c] {
-                             GameManager::IsAction = false;
+  // The flames and their sound come with the "fire" event of the spicy animation. The wait is
+  // the cat's: it goes with the cat, and the meal's hold with it.
+  TweenExtensions::Float(kChilliDelay, engine::WhileAlive(engine::Ref<Character>(*this), [meal](Character& c) {
+                           c.Play("spicy", false, [&c, meal] {
+                             meal->Release();
                              c.ResetDefaultAnim();
                            });
-                         }));
+                         }))
+      .SetTarget(&gameObject());
 }
 
 }  // namespace Home

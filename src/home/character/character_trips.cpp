@@ -3,6 +3,7 @@
 // effects the home answers for.
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "platform/base/log.h"
@@ -20,9 +21,7 @@ void Character::WalkingToTarget(engine::Vec3 point) {
   CatBody::WalkingToTarget(point);
 }
 
-bool Character::MayPick() const {
-  return !GameManager::IsAction || GameManager::Current().TutorialType() == GameManager::Tutorial::Pick;
-}
+bool Character::MayPick() const { return !GameManager::IsAction || GameManager::Guide().Asks(tutorial_action::Carry); }
 
 void Character::BeforeLift() { StatePause(); }
 
@@ -45,7 +44,7 @@ void Character::PointerClick() {
 void Character::Landed() {
   CatBody::Landed();
   StateContinue();
-  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Pick) PointAgainAfterDrop();
+  if (GameManager::Guide().Asks(tutorial_action::Carry)) PointAgainAfterDrop();
 }
 
 bool Character::GoToItem(std::string_view item, float duration) {
@@ -57,15 +56,15 @@ bool Character::GoToItem(std::string_view item, float duration) {
 
 bool Character::GoToBath(float duration) {
   engine::Object* tub = Surroundings().Place(kTub);
-  if (GameManager::InTutorial() || !tub) return false;
+  if (!GameManager::Guide().Allows(tutorial_action::TubDrop) || !tub) return false;
   Surroundings().CatEntering(kTub);
-  GameManager::IsAction = true;
+  InputLock::Shared getIn = GameManager::IsAction.Share("the cat getting into the bath");
   AttachTo(*tub);
   MoveTo(tub->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_idle", false, [this] {
+  Play("lift_to_idle", false, [this, getIn] {
     ResetDefaultAnim();
     Surroundings().CatSettled(kTub);
-    GameManager::IsAction = false;
+    getIn->Release();
   });
   _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kTub); });
   return true;
@@ -77,63 +76,64 @@ bool Character::GoToToilet(float duration) {
   engine::Object* seat = toilet->Child(1);
   if (!seat) engine::Log::Warning("Character: the toilet has no seat point; the cat sits on the toilet itself");
   GameManager& gm = GameManager::Current();
-  if (gm.TutorialType() == GameManager::Tutorial::Pick) {
+  if (gm.Guide().Ends(tutorial_end::OnToilet)) {
     gm.SetTutorialType(GameManager::Tutorial::Toilet);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kToilet);
-  GameManager::IsAction = true;
+  InputLock::Shared visit = GameManager::IsAction.Share("the cat's toilet visit");
   GameState::Current().Chores().SetIsPee(false);
   MoveTo((seat ? seat : toilet)->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_toilet", false, [this] { Play("pooping", false, [this] { FinishToilet(); }); });
+  Play("lift_to_toilet", false, [this, visit] { Play("pooping", false, [this, visit] { FinishToilet(*visit); }); });
   return true;
 }
 
-void Character::FinishToilet() {
+void Character::FinishToilet(InputLock::Hold& visit) {
   GameState& game = GameState::Current();
   game.Addition(StateType::Dirty, kToiletDirty);
   if (game.Needs().Fraction(StateType::Dirty) >= 1.0f)
     AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
-  GameManager::IsAction = false;
+  visit.Release();
   BackToParent(true, true);
   ResetDefaultAnim();
   StateContinue();
-  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Toilet) SleepAfterToilet();
+  if (GameManager::Guide().Ends(tutorial_end::Flushed)) SleepAfterToilet();
 }
 
 bool Character::GoToBed(float duration) {
   engine::Object* target = Surroundings().Place(kBed);
   if (!target) return false;
   GameManager& gm = GameManager::Current();
-  if (gm.TutorialType() == GameManager::Tutorial::Pick) {
+  if (gm.Guide().Ends(tutorial_end::InBed)) {
     gm.SetTutorialType(GameManager::Tutorial::Sleep);
     HideTutorialHand();
   }
   Surroundings().CatEntering(kBed);
-  GameManager::IsAction = true;
+  InputLock::Shared lieDown = GameManager::IsAction.Share("the cat lying down in bed");
   if (engine::Object* holder = target->parent()) {
     AttachTo(*holder);
     gameObject().SetSiblingIndex(1);
   }
   MoveTo(target->transform().Position(), duration, engine::kDefaultEase);
-  Play("lift_to_idle", false, [this] {
-    GameManager::IsAction = false;
+  Play("lift_to_idle", false, [this, lieDown] {
+    lieDown->Release();
     Surroundings().CatSettled(kBed);
     ResetDefaultAnim();
-    if (GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep) PointAtLamp();
+    if (GameManager::Guide().Asks(tutorial_action::Lamp)) PointAtLamp();
   });
   _onBack = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) { c.Surroundings().CatLeft(kBed); });
   return true;
 }
 
 void Character::UpdateConfigWhenGameLocked() {
-  if (!GameManager::IsAction) {
-    _timeConfig = kSafetyRelease;
+  if (!GameManager::IsAction || GameManager::InTutorial() || CurrentAnimation() != IdleAnimationName()) {
+    _timeConfig = kStuckLock;
     return;
   }
-  if (GameManager::InTutorial() || CurrentAnimation() != IdleAnimationName()) return;
+  // A hold ends with its action; one still there after seconds of plain idling was forgotten.
+  if (_timeConfig <= 0) return;
   _timeConfig -= gameObject().world().FrameDelta();
-  if (_timeConfig <= 0) GameManager::IsAction = false;
+  if (_timeConfig <= 0) GameManager::IsAction.ReportStuck("Character");
 }
 
 }  // namespace Home

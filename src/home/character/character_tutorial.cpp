@@ -3,13 +3,13 @@
 // tired cat to the bedroom).
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/info.h"
 #include "home/rooms/bath_room.h"
-#include "home/rooms/bed_room.h"
 #include "platform/base/log.h"
 #include "home/tutorial/tutorial.h"
 
@@ -17,8 +17,6 @@ namespace Home {
 
 namespace {
 
-// The hand's points over the cat and the toilet sit a unit above their feet.
-constexpr engine::Vec2 kRaise{0, 1};
 constexpr float kGreetingSound = 1;
 constexpr float kFirstButton = 3;
 
@@ -28,20 +26,9 @@ void ShowNextButton() {
 
 }  // namespace
 
-// The hand from a point over the cat to a point over the toilet, or over the bed outside the
-// bathroom: the two places the tutorial asks the cat to be carried.
+// The hand from over the cat to the place the script asks it to be carried to in this room.
 void Character::PointFromCatToItem() {
-  Tutorial* t = Tutorial::Instance;
-  HomeManager* home = Manager();
-  if (!t || !home) return;
-  engine::Object* item = nullptr;
-  if (home->CurrentRoomType() == RoomType::Bathroom) {
-    if (BathRoom* bath = home->BathRoom()) item = bath->Toilet();
-  } else if (BedRoom* bed = home->BedRoom()) {
-    item = bed->BedTarget();
-  }
-  if (!item) return;
-  t->ShowHand(WorldPosition().xy() + kRaise, item->transform().Position().xy() + kRaise);
+  if (Tutorial* t = Tutorial::Instance) t->Point(tutorial_action::Carry);
 }
 
 void Character::PlayEatTutorial() {
@@ -54,21 +41,21 @@ void Character::PlayEatTutorial() {
     }
   ResetDirty();
   _start = engine::WhileAlive(engine::Ref<Character>(*this), [](Character& c) {
-    GameManager::IsAction = true;
+    GameManager::HoldLockForTutorial();
     TweenExtensions::Float(kGreetingSound, [] { AudioManager::Current().Play(SoundType::HappyGreeting); });
     engine::Ref<Character> self(c);
     c.Play("greeting", false, engine::WhileAlive(self, [](Character& cat) { cat.Play("thought_bubble_hungry", true); }));
     TweenExtensions::Float(kFirstButton, engine::WhileAlive(self, [](Character& cat) {
       // The overlay is made from its template while the game loads; by now it is up, or missing.
       if (Tutorial::Instance) Tutorial::Instance->Show();
-      else cat.AbandonTutorial();
+      else cat.AbandonTutorial("the tutorial's screen is missing");
     }));
   });
 }
 
 void Character::PlayBathRoomTutorial() {
-  GameManager::IsAction = true;
   GameManager::Current().SetTutorialType(GameManager::Tutorial::Sick);
+  GameManager::HoldLockForTutorial();
   Play("thought_bubble_sick", true);
   ShowNextButton();
 }
@@ -76,27 +63,28 @@ void Character::PlayBathRoomTutorial() {
 void Character::PlayPickTutorial() {
   // The lock stays: the cured cat waits to be carried to the toilet.
   GameManager::Current().SetTutorialType(GameManager::Tutorial::Pick);
+  GameManager::HoldLockForTutorial();
   Play("thought_bubble_toilet", true);
   PointFromCatToItem();
   if (BathRoom* bath = Manager() ? Manager()->BathRoom() : nullptr) bath->DisableItem();
 }
 
 void Character::PlaySleepTutorial() {
-  GameManager::IsAction = true;
   GameManager::Current().SetTutorialType(GameManager::Tutorial::Sleep);
+  GameManager::HoldLockForTutorial();
   Play("thought_bubble_sleep", true);
   ShowNextButton();
 }
 
 bool Character::IsTutorialPending() { return GameState::Current().Progress().IsTutorial(); }
 
-void Character::AbandonTutorial() {
+void Character::AbandonTutorial(std::string_view why) {
   // Nobody else would ever lift the tutorial's lock: the home plays as after the tutorial, and
   // the mark is cleared so that the next start does not wipe what the player does now.
-  engine::Log::Warning("Character: the tutorial's screen is missing; the home runs without the tutorial");
+  engine::Log::Warning("Character: " + std::string(why) + "; the home runs without the tutorial");
   GameState::Current().Progress().SetIsTutorial(false);
-  GameManager::Current().SetTutorialType(GameManager::Tutorial::None);
-  GameManager::IsAction = false;
+  GameManager::Current().EndTutorial();
+  if (Tutorial* t = Tutorial::Instance) t->Dismiss();
   if (HomeManager* home = Manager())
     if (Home::Info* info = home->Info()) {
       if (info->IsHide) info->Play();
@@ -112,14 +100,14 @@ void Character::HideTutorialHand() {
 }
 
 void Character::PointAgainAfterDrop() {
-  // A drop beside the toilet or the bed: the lock returns and the hand shows the way again.
-  GameManager::IsAction = true;
+  // A drop beside the toilet or the bed: the hand shows the way again, under the tutorial's lock.
+  GameManager::HoldLockForTutorial();
   HideTutorialHand();
   PointFromCatToItem();
 }
 
 void Character::SleepAfterToilet() {
-  GameManager::IsAction = true;
+  GameManager::HoldLockForTutorial();
   StatePause();
   PlaySleepTutorial();
   ResetDirty();
@@ -127,9 +115,8 @@ void Character::SleepAfterToilet() {
 
 void Character::PointAtLamp() {
   Play("idle_tired", true);
-  GameManager::IsAction = true;
-  if (Tutorial* t = Tutorial::Instance)
-    if (BedRoom* bed = Manager() ? Manager()->BedRoom() : nullptr) t->ShowHand(bed->Position());
+  GameManager::HoldLockForTutorial();
+  if (Tutorial* t = Tutorial::Instance) t->Point(tutorial_action::Lamp);
 }
 
 }  // namespace Home

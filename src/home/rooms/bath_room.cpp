@@ -2,15 +2,16 @@
 
 #include "core/game_manager.h"
 #include "core/game_utils.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
 #include "home/info.h"
-#include "home/rooms/bath_tutorial.h"
 #include "home/rooms/food_table.h"
 #include "home/rooms/room_links.h"
 #include "home/rooms/sprite_size.h"
+#include "home/tutorial/tutorial.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
@@ -137,12 +138,13 @@ void BathRoom::ShowItem() {
   FoodTable* table = room_links::Table();
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's medicine step opens the box, and only once.
-    if (GameManager::Current().TutorialType() != GameManager::Tutorial::Sick || _activeFoodTable) return;
+    if (!GameManager::Guide().Asks(tutorial_action::MedicineBox) || _activeFoodTable) return;
     _activeFoodTable = true;
     ActiveMedicalBox(true);
     AudioManager::Current().Play(SoundType::FridgeOpen);
     if (table) table->ShowItem();
-    bath_tutorial::PointFromMedicineToMouth();
+    // The hand shows the drag: from the table's medicine to the cat's mouth.
+    if (Tutorial* t = Tutorial::Instance) t->Point(tutorial_action::Feed);
     return;
   }
   if (IsBath()) return;
@@ -162,12 +164,12 @@ void BathRoom::ShowItem() {
   if (cat) cat->StateContinue();
 }
 
-void BathRoom::ButtonToilet() { SendCatTo("toilet"); }
+void BathRoom::ButtonToilet() { SendCatTo("toilet", tutorial_action::ToiletButton); }
 
-void BathRoom::ButtonBath() { SendCatTo("bontam"); }
+void BathRoom::ButtonBath() { SendCatTo("bontam", tutorial_action::TubButton); }
 
-void BathRoom::SendCatTo(std::string_view item) {
-  if (GameManager::IsAction || GameManager::InTutorial() || IsBath()) return;
+void BathRoom::SendCatTo(std::string_view item, std::string_view action) {
+  if (GameManager::IsAction || !GameManager::Guide().Allows(action) || IsBath()) return;
   Character* cat = room_links::Cat();
   if (!cat) return;
   // The cat leaves the table: it closes, and the room-switch controls come back.
@@ -180,7 +182,8 @@ void BathRoom::SendCatTo(std::string_view item) {
 }
 
 void BathRoom::ButtonSink() {
-  if (GameManager::IsAction || GameManager::InTutorial() || state != State::None || _isSink) return;
+  if (GameManager::IsAction || !GameManager::Guide().Allows(tutorial_action::Sink)) return;
+  if (state != State::None || _isSink) return;
   engine::Object* view = washHand.Get();
   if (!view) {
     engine::Log::Info("BathRoom: the hand-washing view is not in this scene; the sink does nothing");

@@ -111,7 +111,8 @@ class BathRoom : public engine::Component {
 
  private:
   // The cat goes into the toilet or the bathtub at once, unless busy or in the tutorial.
-  void SendCatTo(std::string_view item);
+  // `action` names the button to the tutorial's gate.
+  void SendCatTo(std::string_view item, std::string_view action);
   // Soap and shower.
   void ReleaseSoap();
   void FindSoap();

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/game_utils.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
@@ -45,10 +46,10 @@ void BedRoom::ButtonBed() {
 }
 
 void BedRoom::ButtonLight() {
-  const bool tutorialNight = GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep;
+  const bool tutorialLamp = GameManager::Guide().Asks(tutorial_action::Lamp);
   if (GameManager::IsAction) {
     // Under the lock only the tutorial's night may start, and only once.
-    if (!tutorialNight || GameManager::IsSleeping) return;
+    if (!tutorialLamp || GameManager::IsSleeping) return;
     if (Info* info = room_links::Display(); info && info->IsHide) {
       info->Play();
       GameState::Current().Needs().Refresh();
@@ -57,7 +58,7 @@ void BedRoom::ButtonLight() {
   }
   if (!isBed) return;
   Character* cat = room_links::Cat();
-  if (!tutorialNight && GameManager::IsProgressState && cat) {
+  if (!tutorialLamp && GameManager::IsProgressState && cat) {
     // A cat with a chore due will not sleep; the lamp stays as it is.
     const DailyChores& chores = GameState::Current().Chores();
     if (chores.IsSick()) return cat->Angry(Character::AngryState::Sick, false);

@@ -2,6 +2,7 @@
 // the tutorial's short night that ends its sleep step.
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
@@ -28,7 +29,8 @@ void BedRoom::Update() {
 void BedRoom::SleepTick() {
   GameState& state = GameState::Current();
   auto alertness = [&state] { return state.Needs().Fraction(StateType::Alertness); };
-  if (GameManager::Current().TutorialType() == GameManager::Tutorial::Sleep) {
+  // The tutorial's short night fills the alertness fast and ends its step.
+  if (GameManager::Guide().Ends(tutorial_end::Rested)) {
     if (alertness() < 1.0f) state.Addition(StateType::Alertness, kTutorialSleepPoints);
     // Also when the cat was already rested: the step must end rather than tick on forever.
     if (alertness() >= 1.0f) EndTutorialNight();

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/my_pref.h"
+#include "core/tutorial_script.h"
 #include "framework/collision/collider_graphic.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
@@ -62,11 +63,7 @@ void ItemFood::Init(FoodType foodType, const std::string& icon, int value) {
   if (engine::Object* shop = shopButton.Get()) shop->SetActive(false);
 }
 
-bool ItemFood::Unlocked() {
-  if (!GameManager::IsAction) return true;
-  GameManager::Tutorial step = GameManager::Current().TutorialType();
-  return step == GameManager::Tutorial::Eat || step == GameManager::Tutorial::Sick;
-}
+bool ItemFood::Unlocked() { return !GameManager::IsAction || GameManager::Guide().Asks(tutorial_action::Feed); }
 
 Food* ItemFood::InStock() const {
   if (type == FoodType::Empty) return nullptr;
@@ -145,7 +142,7 @@ void ItemFood::PutBack() {
 }
 
 void ItemFood::ButtonShop() {
-  if (GameManager::IsAction || GameManager::InTutorial()) return;
+  if (GameManager::IsAction || !GameManager::Guide().Allows(tutorial_action::SlotShop)) return;
   RoomType room = HomeManager::Instance ? HomeManager::Instance->CurrentRoomType() : RoomType::Living;
   ScreenRequest request;
   request.screen = Screen::Shop;

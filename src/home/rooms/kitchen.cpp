@@ -1,6 +1,7 @@
 #include "home/rooms/kitchen.h"
 
 #include "core/game_manager.h"
+#include "core/tutorial_script.h"
 #include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "home/home_ads.h"
@@ -49,7 +50,7 @@ void Kitchen::DisableFoodTable() {
 
 void Kitchen::ShowItem() {
   if (GameManager::IsAction) {
-    if (GameManager::Current().TutorialType() == GameManager::Tutorial::Eat && !_activeFoodTable) OpenForTutorial();
+    if (GameManager::Guide().Asks(tutorial_action::Fridge) && !_activeFoodTable) OpenForTutorial();
     return;
   }
   _activeFoodTable = !_activeFoodTable;
@@ -73,11 +74,9 @@ void Kitchen::OpenForTutorial() {
   _activeFoodTable = true;
   ActiveFridge(true);
   AudioManager::Current().Play(SoundType::FridgeOpen);
-  FoodTable* table = room_links::Table();
-  if (table) table->ShowItem();
-  Character* cat = room_links::Cat();
+  if (FoodTable* table = room_links::Table()) table->ShowItem();
   // The hand shows the drag: from the table's food to the cat's mouth.
-  if (Tutorial* tutorial = Tutorial::Instance; tutorial && table && cat) tutorial->ShowHand(table->FoodPosition(), cat->MouthPosition());
+  if (Tutorial* tutorial = Tutorial::Instance) tutorial->Point(tutorial_action::Feed);
 }
 
 void Kitchen::OnShopButton() {

@@ -5,13 +5,13 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/game_utils.h"
+#include "core/tutorial_script.h"
 #include "framework/object_tweens.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "home/character/character.h"
+#include "home/home_dump.h"
 #include "home/home_manager.h"
-#include "home/rooms/bath_room.h"
-#include "home/rooms/bed_room.h"
-#include "home/rooms/kitchen.h"
+#include "home/tutorial/tutorial_points.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
@@ -25,11 +25,6 @@
 namespace Home {
 
 namespace {
-
-// The cat's and the targets' hand points sit a unit above their feet.
-constexpr engine::Vec2 kRaise{0, 1};
-// The medicine box's hand points at its lower half.
-constexpr engine::Vec2 kBoxLower{0, -0.5f};
 
 void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
   if (engine::Object* o = ref.Get()) o->SetActive(active);
@@ -175,6 +170,19 @@ void Tutorial::ShowHand(engine::Vec2 position) {
   h->SetActive(true);
 }
 
+void Tutorial::Point(std::string_view action) {
+  HomeManager* home = HomeManager::Instance;
+  const std::string_view room = home ? RoomName(home->CurrentRoomType()) : std::string_view();
+  const TutorialGate::Row* row = GameManager::Guide().RowFor(action, room);
+  if (!row || !row->hand) return;
+  const TutorialGate::Hand& h = *row->hand;
+  std::optional<engine::Vec2> from = TutorialPoint(h.from);
+  if (!from) return;
+  if (!h.Moving()) return ShowHand(*from + h.offset);
+  std::optional<engine::Vec2> to = TutorialPoint(h.to);
+  if (to) ShowHand(*from + h.offset, *to + h.offset);
+}
+
 void Tutorial::HideHand() {
   _tween.Kill();
   _tween.Reset();
@@ -235,45 +243,38 @@ void Tutorial::CollectCoin(int value) {
 }
 
 void Tutorial::ButtonKitchen() {
-  if (_isFading) return;
+  if (_isFading || !GameManager::Guide().Asks(tutorial_action::RoomKitchen)) return;
   HideHand();
-  GameManager::IsAction = true;
+  GameManager::HoldLockForTutorial();
   SwitchRoom(RoomType::Kitchen);
-  if (HomeManager* home = HomeManager::Instance)
-    if (Home::Kitchen* k = home->Kitchen()) ShowHand(k->Position());
+  Point(tutorial_action::Fridge);
   HideBg(btnKitchen.Get());
 }
 
 void Tutorial::ButtonBath() {
-  if (_isFading) return;
+  if (_isFading || !GameManager::Guide().Asks(tutorial_action::RoomBathroom)) return;
   HideHand();
-  GameManager::IsAction = true;
   SetStep(GameManager::Tutorial::Sick);
+  GameManager::HoldLockForTutorial();
   SwitchRoom(RoomType::Bathroom);
   HideBg(btnBathroom.Get());
-  if (HomeManager* home = HomeManager::Instance)
-    if (Home::BathRoom* b = home->BathRoom()) ShowHand(b->MedicalBoxPosition() + kBoxLower);
+  Point(tutorial_action::MedicineBox);
 }
 
 void Tutorial::ButtonBed() {
-  if (_isFading) return;
+  if (_isFading || !GameManager::Guide().Asks(tutorial_action::RoomBedroom)) return;
   HideHand();
-  GameManager::IsAction = true;
   SetStep(GameManager::Tutorial::Pick);
+  GameManager::HoldLockForTutorial();
   SwitchRoom(RoomType::Bedroom);
-  HomeManager* home = HomeManager::Instance;
-  Character* cat = Cat();
-  Home::BedRoom* bed = home ? home->BedRoom() : nullptr;
-  if (cat && bed && bed->BedTarget())
-    ShowHand(cat->transform().Position().xy() + kRaise, bed->BedTarget()->transform().Position().xy() + kRaise);
+  Point(tutorial_action::Carry);
   HideBg(btnBedRoom.Get());
 }
 
 void Tutorial::ButtonLiving() {
-  if (_isFading) return;
+  if (_isFading || !GameManager::Guide().Asks(tutorial_action::RoomLiving)) return;
   GameState::Current().Progress().SetIsTutorial(false);
-  SetStep(GameManager::Tutorial::None);
-  GameManager::IsAction = false;
+  GameManager::Current().EndTutorial();
   HideHand();
   SwitchRoom(RoomType::Living);
   if (Character* cat = Cat()) cat->StateContinue();
@@ -281,9 +282,11 @@ void Tutorial::ButtonLiving() {
   Finish();
 }
 
+void Tutorial::Dismiss() { gameObject().world().Destroy(gameObject()); }
+
 void Tutorial::Finish() {
   AnalyticsManager::Current().LogEventWithString("Tut_" + GameUtils::Version() + "_Completed");
-  gameObject().world().Destroy(gameObject());
+  Dismiss();
 }
 
 }  // namespace Home

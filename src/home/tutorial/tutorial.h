@@ -5,6 +5,7 @@
 // pending, survives the load of the home scene and destroys itself when the player comes back
 // to the living room at the end.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/callback.h"
@@ -63,9 +64,14 @@ class Tutorial : public SingletonLate<Tutorial>, public IAssetObject {
   // The hand stands still at `position`.
   void ShowHand(engine::Vec2 position);
   void HideHand();
+  // Shows the hand the running step's row for `action` asks for, in the room the player is in.
+  void Point(std::string_view action);
   void ShowMoney();
   // Flies `value` coins into the overlay's bar, then slides the bar out.
   void CollectCoin(int value);
+
+  // Goes away without finishing: a tutorial given up for free play.
+  void Dismiss();
 
   // Taps on the four highlighted room buttons.
   void ButtonKitchen();

@@ -116,18 +116,19 @@ void CatBody::OnPointerUp(const engine::PointerEventData& e) {
 bool CatBody::GoToItem(std::string_view, float) { return false; }
 
 void CatBody::DropToFloor() {
-  GameManager::IsAction = true;
+  // Held until the cat stands again; a landing cut short lets go with its animation.
+  InputLock::Shared landing = GameManager::IsAction.Share("the cat's landing");
   _position.y = _origin.y;
   MoveTo({_position.x, _origin.y, _position.z}, kDropSeconds, engine::Ease::OutSine);
-  Play("lift_to_idle", false, [this] { Landed(); });
+  Play("lift_to_idle", false, [this, landing] {
+    landing->Release();
+    Landed();
+  });
   Surroundings().CatOnFloor();
   BackToParent(false, false);
 }
 
-void CatBody::Landed() {
-  ResetDefaultAnim();
-  GameManager::IsAction = false;
-}
+void CatBody::Landed() { ResetDefaultAnim(); }
 
 void CatBody::MoveTo(engine::Vec3 point, float duration, engine::Ease ease) {
   _moveTween.Kill();
