@@ -33,10 +33,10 @@ void Profile::Awake() {
   SetActive(panel, false);
 }
 
-std::string Profile::LevelReachedSentence(int levelNumber, bool vietnamese) {
-  const std::string n = std::to_string(levelNumber);
-  if (vietnamese) return "Bạn đã đạt được <color=yellow>Cấp độ " + n + "</color>";
-  return "You have reached <color=yellow>Level " + n + "</color>";
+std::string Profile::LevelReachedSentence(int levelNumber, ::Language language) {
+  std::string sentence = Localized(kLevelReachedKey, language);
+  if (std::size_t at = sentence.find("{0}"); at != std::string::npos) sentence.replace(at, 3, std::to_string(levelNumber));
+  return sentence;
 }
 
 bool Profile::IsShown() const {
@@ -146,7 +146,7 @@ void Profile::ShowLevelReached() {
   SetActive(infoNext, false);
   const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
   SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && shortcut);
-  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage() == Language::Vie));
+  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage()));
   SetText(rewardInfoCompleteText, std::to_string(RewardOf(level)));
   SetActive(infoComplete, true);
   if (engine::Object* card = info.Get()) Pop(*card);
