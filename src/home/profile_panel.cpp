@@ -123,6 +123,7 @@ void Profile::ShowLevelUp() {
   _tweens.back().OnComplete(engine::WhileAlive(self, [target](Profile& p) {
     p.FillLevelUp(1, kFirstFill, true, [&p, target] {
       SetText(p.levelLevelUpText, std::to_string(std::max(p.Level(), 0) + 1));
+      p.ShowExp();
       if (engine::Image* f = p.levelLevelUpFill.Get()) f->fillAmount = 0;
       p.FillLevelUp(target, target * kFirstFill, false, [&p] { p.ShowLevelReached(); });
     });
@@ -140,6 +141,7 @@ void Profile::FillLevelUp(float to, float seconds, bool easeOut, std::function<v
 
 void Profile::ShowLevelReached() {
   const int level = std::max(Level(), 0);
+  ShowExp();
   SetActive(levelUp, false);
   SetActive(infoNext, false);
   const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
