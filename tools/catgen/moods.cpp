@@ -141,6 +141,20 @@ Anim Giggle() {
   return a;
 }
 
+Anim Caress() {
+  // Leaning into a stroke: head tilted, ears back and soft, eyes happy, a slow tail and a heart.
+  Anim a("caress", 1.6f);
+  a.Rotate("head", {{0, 0}, {0.3f, 9}, {0.8f, 5}, {1.2f, 9}, {1.6f, 0}});
+  a.Scale("body", {{0, 1, 1, Ease::Out}, {0.2f, 1.04f, 0.96f}, {0.8f, 0.98f, 1.03f}, {1.6f, 1, 1}});
+  a.Rotate("ear_l", {{0, 0}, {0.3f, 14}, {1.3f, 14}, {1.6f, 0}});
+  a.Rotate("ear_r", {{0, 0}, {0.3f, -14}, {1.3f, -14}, {1.6f, 0}});
+  a.Rotate("tail1", {{0, 0}, {0.8f, 14}, {1.6f, 0}});
+  a.Rotate("tail2", {{0, 0}, {0.8f, 10}, {1.6f, 0}});
+  a.Show("eyes", {{0.1f, "eyes/happy"}, {1.5f, "eyes/open"}});
+  a.Show("emote", {{0.2f, "emote/heart"}, {1.4f, ""}});
+  return a;
+}
+
 Anim Greeting() {
   // A big wave with the right paw and a hop hello.
   Anim a("greeting", 2);
@@ -206,7 +220,7 @@ Anim Sleep() {
 
 std::vector<Anim> MoodAnimations() {
   return {IdleNormal(), IdleHappy(), IdleSad(), IdleSick(), IdleTired(), IdleBath(), OpenMouthHappy(), OpenMouthSad(),
-          Relax(), Giggle(), Greeting(), Happy(), Sleep()};
+          Relax(), Giggle(), Caress(), Greeting(), Happy(), Sleep()};
 }
 
 }  // namespace catgen
