@@ -9,20 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
 #include "home/rooms/bath_button.h"
-#include "platform/base/clock.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/input/input_system.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/ui/image.h"
-#include "platform/store/memory_pref_store.h"
+#include "returning_home.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 540, kHeight = 960;  // half the layout: one pixel is two layout pixels
 constexpr int kStep = 4;                    // pixels between the points tried: 8 layout pixels
 // A hit area may overlap another picture by a band this many points thick on each side of a
@@ -41,34 +38,14 @@ const std::map<std::string, std::vector<std::string>> kAlsoStandsFor = {
     {"Canvas/Rooms/Kitchen/Fridge", {"Canvas/Rooms/Kitchen/NotiClose", "Canvas/Rooms/Kitchen/NotiOpen"}},
 };
 
-engine::EngineSettings Settings() {
-  engine::EngineSettings s;
-  s.assetDir = engine::DefaultAssetDir();
-  return s;
-}
-
 bool Within(const engine::Object* o, const engine::Object* root) {
   for (; o; o = o->parent())
     if (o == root) return true;
   return false;
 }
 
-class HomeHitAreasTest : public ::testing::Test {
+class HomeHitAreasTest : public ReturningHome {
  protected:
-  HomeHitAreasTest() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    store_.SetInt(std::string(PURR_APP_ID) + "Tutorial", 0);
-    store_.Save();
-    EXPECT_TRUE(game_.Boot("Home"));
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock_.AdvanceSeconds(kFrame);
-      game_.engine().Step(kFrame);
-    }
-  }
-
   static bool RoomWide(const engine::Object& o) { return o.transform().IsRect() && o.transform().LocalRect().width >= kRoomWide; }
 
   // The pictures of the room and the cat that can show, each by the colour that hides it.
@@ -141,14 +118,11 @@ class HomeHitAreasTest : public ::testing::Test {
     return out;
   }
 
-  engine::FakeClock clock_{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store_;
-  app::Game game_{Settings(), engine::EngineServices{&clock_, &store_}};
   engine::OffscreenRenderer full_, hidden_;
 };
 
 TEST_F(HomeHitAreasTest, NoHitAreaTakesTheTapsOverAnotherPictureInAnyRoom) {
-  Frames(180);
+  Step(180);
   Home::HomeManager* home = Home::HomeManager::Instance;
   ASSERT_NE(home, nullptr);
   ASSERT_NE(home->Character(), nullptr);
@@ -160,7 +134,7 @@ TEST_F(HomeHitAreasTest, NoHitAreaTakesTheTapsOverAnotherPictureInAnyRoom) {
   for (Room room : {Room{Home::RoomType::Living, "Canvas/Rooms/Living"}, Room{Home::RoomType::Kitchen, "Canvas/Rooms/Kitchen"},
                     Room{Home::RoomType::Bathroom, "Canvas/Rooms/Bathroom"}, Room{Home::RoomType::Bedroom, "Canvas/Rooms/Bedroom"}}) {
     home->SwitchRoom(room.type);
-    Frames(150);
+    Step(150);
     ASSERT_EQ(home->CurrentRoomType(), room.type);
     engine::Object* roomObject = game_.engine().world().Find(room.path);
     ASSERT_NE(roomObject, nullptr) << room.path;
