@@ -15,6 +15,7 @@
 #include "platform/scene/ui/canvas.h"
 #include "platform/scene/ui/graphic.h"
 #include "platform/store/pref_database.h"
+#include "services/house_ads/grown_up_gate.h"
 
 namespace app {
 
@@ -214,6 +215,7 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Expect: return Expect(c);
     case CommandKind::Ads: return Ads(c);
     case CommandKind::Consent: return Consent(c);
+    case CommandKind::Gate: return Gate(c);
     default: break;
   }
   out_.flush();
@@ -287,6 +289,7 @@ std::optional<int> Driver::Ads(const Command& c) {
 std::optional<int> Driver::Consent(const Command& c) {
   engine::ConsentAnswer answer;
   if (c.op == "limited") answer.choice = engine::ConsentChoice::NonPersonalised;
+  if (c.op == "later") answer.choice = engine::ConsentChoice::Later;
   if (c.op == "custom" || c.op == "deny") {
     answer.choice = engine::ConsentChoice::Custom;
     answer.purposes = c.purposes;  // none at all for deny
@@ -294,6 +297,26 @@ std::optional<int> Driver::Consent(const Command& c) {
   // Before its form shows, the answer waits for it: a script need not know the frame it opens.
   if (!services_->consent.Choose(answer)) heldConsent_ = answer;
   return std::nullopt;
+}
+
+std::optional<int> Driver::Gate(const Command& c) {
+  GrownUpGate* gate = GrownUpGate::Instance;
+  if (!gate || !gate->Shown()) return Unexpected(c.line, "gate " + c.op + ": no gate on screen");
+  if (c.op == "close") {
+    gate->ButtonClose();
+    return std::nullopt;
+  }
+  if (gate->Locked()) return Unexpected(c.line, "gate " + c.op + ": the gate is locked");
+  const auto& choices = gate->Choices();
+  for (int i = 0; i < GrownUpGate::kChoices; ++i) {
+    const int n = choices[std::size_t(i)];
+    const bool right = n == gate->RightAnswer();
+    if ((c.op == "pass" && right) || (c.op == "wrong" && !right) || (c.op == "answer" && float(n) == c.numbers[0])) {
+      gate->ButtonChoice(i);
+      return std::nullopt;
+    }
+  }
+  return Unexpected(c.line, "gate answer: " + std::to_string(int(c.numbers[0])) + " is not one of its numbers");
 }
 
 std::optional<int> Driver::Unexpected(int line, const std::string& message) {

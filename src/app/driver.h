@@ -49,6 +49,7 @@ class Driver {
   std::optional<int> Store(const Command& c);
   std::optional<int> Ads(const Command& c);
   std::optional<int> Consent(const Command& c);
+  std::optional<int> Gate(const Command& c);
   std::optional<int> Unexpected(int line, const std::string& message);
   void Tree();
 

@@ -48,6 +48,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["analytics"] = DumpAnalytics();
   d["ads"] = DumpAds();
   d["houseAds"] = DumpHouseAds();
+  d["gate"] = DumpGate();
+  d["adsChoice"] = DumpAdsChoice();
   engine::Json reminders = engine::Json::array();
   for (const engine::LocalNotification& n : eng.notifications().Scheduled())
     reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});

@@ -80,6 +80,7 @@ const CommandShape kCommands[] = {
     {"expect", CommandKind::Expect, -1, {}},
     {"ads", CommandKind::Ads, -1, {}},
     {"consent", CommandKind::Consent, -1, {}},
+    {"gate", CommandKind::Gate, -1, {}},
 };
 
 // What `ads ACTION` does to the ad on screen.
@@ -269,7 +270,8 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
     }
     case CommandKind::Consent: {
       const bool custom = words.size() == 3 && words[1] == "custom";
-      if (words.size() == 2 && (words[1] == "accept" || words[1] == "limited" || words[1] == "deny")) {
+      if (words.size() == 2 &&
+          (words[1] == "accept" || words[1] == "limited" || words[1] == "deny" || words[1] == "later")) {
         c.op = words[1];
         return c;
       }
@@ -278,7 +280,24 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
         return c;
       }
       error = custom ? "consent custom: not a list of purposes 1..10 such as 1,3,4: " + Excerpt(words[2])
-                     : "consent takes accept, limited, deny or custom PURPOSES";
+                     : "consent takes accept, limited, deny, later or custom PURPOSES";
+      return std::nullopt;
+    }
+    case CommandKind::Gate: {
+      if (words.size() == 2 && (words[1] == "pass" || words[1] == "wrong" || words[1] == "close")) {
+        c.op = words[1];
+        return c;
+      }
+      int n = 0;
+      if (words.size() == 3 && words[1] == "answer") {
+        auto [p, ec] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), n);
+        if (ec == std::errc() && p == words[2].data() + words[2].size() && n >= 0 && n <= 100) {
+          c.op = words[1];
+          c.numbers = {float(n)};
+          return c;
+        }
+      }
+      error = "gate takes pass, wrong, close or answer N (0 to 100)";
       return std::nullopt;
     }
     default:

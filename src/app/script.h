@@ -13,7 +13,7 @@ namespace app {
 
 enum class CommandKind {
   Wait, Frames, Clock, Press, Move, Release, Tap, Drag, Click, StoreGet, StoreSet, StoreDelete,
-  FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect, Ads, Consent
+  FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect, Ads, Consent, Gate
 };
 
 // Numbers a script may give: pointer positions inside the 1080 x 1920 layout, and at most an
@@ -31,7 +31,7 @@ struct Command {
   std::string value;           // store set value, as written
   int storeInt = 0;            // store set KEY int VALUE
   float storeFloat = 0;        // store set KEY float VALUE
-  std::string op;              // expect; ads: the action or the answer's name; consent: the choice
+  std::string op;              // expect; ads: the action or the answer's name; consent: the choice; gate: the action
   std::array<bool, 10> purposes{};  // consent custom: TCF purposes 1..10
   engine::Json expected;       // expect
 };

@@ -10,5 +10,9 @@ void ShowInterstitial(bool waitTime, Callback<> completion, float delay);
 void ShowAppOpenIfAvailable();
 void ShowBanner();
 void HideBanner();
+// A break between screens, where a consent question that came due may be asked.
+void AtBreak();
+// The parent's ads choice, behind the grown-ups' gate.
+void OpenParentsAdsChoice();
 
 }  // namespace Home::Ads

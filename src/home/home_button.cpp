@@ -1,6 +1,8 @@
 #include "home/home_button.h"
 
 #include "framework/widgets/button_scale_animation.h"
+#include "framework/widgets/long_press.h"
+#include "home/home_ads.h"
 #include "home/home_manager.h"
 #include "home/profile.h"
 #include "home/rooms/bed_room.h"
@@ -26,11 +28,17 @@ void HomeButton::Awake() {
   }
   engine::Ref<HomeButton> self(this);
   _click = button->OnClick().Listen(engine::WhileAlive(self, [](HomeButton& b) { b.Press(); }));
+  // Held, the settings button opens the parent's ads choice behind the grown-ups' gate (until
+  // the settings popup carries it).
+  if (LongPress* hold = GetComponent<LongPress>(); hold && action == Action::Setting)
+    _longPress = hold->OnLongPress().Listen(engine::WhileAlive(self, [](HomeButton&) { Ads::OpenParentsAdsChoice(); }));
 }
 
 void HomeButton::Press() const {
   HomeManager* home = HomeManager::Instance;
   if (!home) return;
+  // The release that ends a long press is not a press of its own.
+  if (LongPress* hold = GetComponent<LongPress>(); hold && hold->TakeFired()) return;
   switch (action) {
     case Action::Next: home->ButtonNext(); break;
     case Action::Previous: home->ButtonPrevious(); break;

@@ -28,6 +28,7 @@ class HomeButton : public engine::Component {
 
  private:
   Event<>::Subscription _click;
+  Event<>::Subscription _longPress;
 };
 
 }  // namespace Home

@@ -164,6 +164,8 @@ void HomeManager::LoadData() {
 void HomeManager::EndLoading() {
   AddHomeEvent();
   AudioManager::Current().Play(MusicType::Home);
+  // Coming into the home is a break; the level-up card, when it shows, comes first.
+  if (!GameManager::LevelUp) Ads::AtBreak();
   if (GameManager::LevelUp) {
     GameManager::LevelUp = false;
     if (Home::Profile* p = profile.Get()) p->ShowLevelUp();
@@ -248,6 +250,7 @@ void HomeManager::CompleteSwitch(RoomType room, bool backToOrigin) {
   if (next) next->SetActive(true);
   _currentRoom = next;
   if (Home::Character* cat = character.Get()) cat->GoToRoom(next, backToOrigin, room != RoomType::Bathroom);
+  Ads::AtBreak();
 }
 
 void HomeManager::ButtonNext() {

@@ -12,6 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
+#include "shared/money.h"
 
 namespace Home {
 
@@ -84,18 +85,25 @@ void Profile::CollectExp(float value) {
   // A broken table must not overwrite the saved level: the experience is not recorded.
   const ::DataLevel* table = Table();
   if (!table) return;
-  const LevelRuleResult r = ApplyLevelRule(*table, Level(), Progress().Exp(), value);
+  const int from = Level();
+  const LevelRuleResult r = ApplyLevelRule(*table, from, Progress().Exp(), value);
   const auto levelUp = MyPref::Transaction();
   if (r.levelUp) {
     Progress().SetLevel(r.level);
     Progress().SetExp(r.exp);
     // The coin label is counted up later, when the player collects the reward.
+    Money::Hold(LockedType::Coin, r.reward);
     GameState::Current().Wallet().Add(LockedType::Coin, r.reward);
   } else {
     Progress().SetExp(r.exp);
   }
-  Draw(r.level, r.exp);
-  if (!r.levelUp) return;
+  if (!r.levelUp) {
+    // While the level-up window runs the badge waits for it; the card draws the saved values.
+    if (Face() != "levelUp") Draw(r.level, r.exp);
+    return;
+  }
+  // The badge keeps the level left, its bar full, until the level-up window turns to the new one.
+  Draw(from, float(table->levels[std::size_t(from)].exp));
   ShowLevelUp();
   if (GameManager::InTutorial()) ShowTutorialMoney();
 }

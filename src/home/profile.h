@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/language/language.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/tween_handle.h"
@@ -66,8 +67,10 @@ class Profile : public engine::Component {
   void ButtonContinueReward();
   void ButtonGoToMiniGame();
 
-  // The sentence of the level-reached card for `levelNumber` as the player counts levels.
-  static std::string LevelReachedSentence(int levelNumber, bool vietnamese);
+  // The sentence of the level-reached card for `levelNumber` as the player counts levels: the
+  // string-table entry below with the number in place of its {0}.
+  static constexpr const char* kLevelReachedKey = "profile.complete.sentence";
+  static std::string LevelReachedSentence(int levelNumber, ::Language language);
 
   // Reads for the dump and tests.
   int LevelUpsAnnounced() const { return _levelUps; }

@@ -31,7 +31,8 @@ void Profile::ButtonContinueReward() {
   const int reward = RewardOf(Level());
   if (GameManager::InTutorial()) {
     if (Tutorial* t = Tutorial::Instance) t->CollectCoin(reward);
-    if (Money* money = Money::Instance) money->ShowCoin(-1);
+    // The home's label shows the balance at once: the count runs on the tutorial's own bar.
+    Money::CountUp(LockedType::Coin, reward, {0, 0}, 0, nullptr);
     return;
   }
   CountReward(reward, nullptr);

@@ -33,10 +33,10 @@ void Profile::Awake() {
   SetActive(panel, false);
 }
 
-std::string Profile::LevelReachedSentence(int levelNumber, bool vietnamese) {
-  const std::string n = std::to_string(levelNumber);
-  if (vietnamese) return "Bạn đã đạt được <color=yellow>Cấp độ " + n + "</color>";
-  return "You have reached <color=yellow>Level " + n + "</color>";
+std::string Profile::LevelReachedSentence(int levelNumber, ::Language language) {
+  std::string sentence = Localized(kLevelReachedKey, language);
+  if (std::size_t at = sentence.find("{0}"); at != std::string::npos) sentence.replace(at, 3, std::to_string(levelNumber));
+  return sentence;
 }
 
 bool Profile::IsShown() const {
@@ -123,6 +123,7 @@ void Profile::ShowLevelUp() {
   _tweens.back().OnComplete(engine::WhileAlive(self, [target](Profile& p) {
     p.FillLevelUp(1, kFirstFill, true, [&p, target] {
       SetText(p.levelLevelUpText, std::to_string(std::max(p.Level(), 0) + 1));
+      p.ShowExp();
       if (engine::Image* f = p.levelLevelUpFill.Get()) f->fillAmount = 0;
       p.FillLevelUp(target, target * kFirstFill, false, [&p] { p.ShowLevelReached(); });
     });
@@ -140,11 +141,12 @@ void Profile::FillLevelUp(float to, float seconds, bool easeOut, std::function<v
 
 void Profile::ShowLevelReached() {
   const int level = std::max(Level(), 0);
+  ShowExp();
   SetActive(levelUp, false);
   SetActive(infoNext, false);
   const bool shortcut = GameManager::Guide().Allows(tutorial_action::MiniGameShortcut);
   SetActive(infoCompleteOpenMiniGame, level == kMiniGameLevel && shortcut);
-  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage() == Language::Vie));
+  SetText(levelInfoCompleteText, LevelReachedSentence(level + 1, CurrentLanguage()));
   SetText(rewardInfoCompleteText, std::to_string(RewardOf(level)));
   SetActive(infoComplete, true);
   if (engine::Object* card = info.Get()) Pop(*card);

@@ -1,5 +1,6 @@
 #include "shared/coin_counter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_state.h"
@@ -16,12 +17,18 @@ void CoinCounter::Live::Write(int value) {
 }
 
 void CoinCounter::Show(int value) {
-  if (value >= 0) return _live->Write(value);
-  _live->Write(GameState::Current().Wallet().Balance(_kind));
+  const int balance = value >= 0 ? value : GameState::Current().Wallet().Balance(_kind);
+  _live->Write(std::max(balance - _live->held, 0));
+}
+
+void CoinCounter::Hold(int amount) {
+  if (amount > 0) _live->held += amount;
 }
 
 void CoinCounter::CountUp(int balance, int amount, engine::Vec2 origin, const engine::Object* target, int icons,
                           const Flight& flight, Callback<> complete) {
+  // The count ends on the balance, so nothing stays held back after it.
+  _live->held = 0;
   if (!target || !flight || icons <= 0) {
     _live->Write(balance);
     Invoke(complete);

@@ -27,8 +27,11 @@ class CoinCounter {
   CoinCounter(const CoinCounter&) = delete;
   CoinCounter& operator=(const CoinCounter&) = delete;
 
-  // A negative value shows the saved balance instead.
+  // A negative value shows the saved balance instead. An amount held back is left out.
   void Show(int value);
+  // Keeps `amount`, already in the balance, off the label until the next CountUp brings it in,
+  // so a reward paid before its icons fly never shows early and is then taken back.
+  void Hold(int amount);
   // What the counter last showed (0 before anything).
   int Shown() const { return _live->shown; }
 
@@ -36,7 +39,7 @@ class CoinCounter {
   // `origin` to `target`; the count ends on `balance` even when the amount does not split
   // evenly. `complete` runs after the last icon, also when the counter has gone meanwhile
   // (the icons then count nothing). Without a target, a flight or icons the label shows the
-  // balance and `complete` runs at once.
+  // balance and `complete` runs at once. Whatever was held back is brought in by this count.
   void CountUp(int balance, int amount, engine::Vec2 origin, const engine::Object* target, int icons,
                const Flight& flight, Callback<> complete = nullptr);
 
@@ -49,6 +52,7 @@ class CoinCounter {
   struct Live {
     const engine::Ref<engine::Text>* label;
     int shown = 0;
+    int held = 0;
     void Write(int value);
   };
 

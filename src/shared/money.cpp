@@ -78,6 +78,10 @@ void Money::CountUp(LockedType type, int amount, engine::Vec2 origin, int icons,
   bar->Counter(type).CountUp(GameState::Current().Wallet().Balance(type), amount, origin, target, icons, flight, std::move(complete));
 }
 
+void Money::Hold(LockedType type, int amount) {
+  if (Money* bar = Money::Instance) bar->Counter(type).Hold(amount);
+}
+
 void Money::PayOut(LockedType type, int amount, engine::Vec2 origin, int icons) {
   PayOut(type, amount, origin, icons, CoinCounter::EffectFlight());
 }

@@ -52,6 +52,8 @@ class Money : public Singleton<Money> {
   // or at once when there is no bar or no flight.
   static void CountUp(LockedType type, int amount, engine::Vec2 origin, int icons, const Flight& flight,
                       Callback<> complete = nullptr);
+  // Call before paying an amount that a later CountUp shows: until then the bar leaves it out.
+  static void Hold(LockedType type, int amount);
 
  private:
   CoinCounter& Counter(LockedType type) { return type == LockedType::Gem ? _gems : _coins; }

@@ -93,3 +93,11 @@ TEST(Language, AMissingEntryShowsItsKeyAndWarnsOnce) {
   EXPECT_FALSE(loc.SetCurrentLanguage("Klingon"));
   EXPECT_EQ(loc.CurrentLanguage(), "English");
 }
+
+TEST(Language, TextsBuiltInCodeReadTheTableOfTheActiveLanguage) {
+  LoadingFixture f;
+  f.eng.obscuredStore().SetInt(Saved(f), 2);
+  EXPECT_EQ(Localized("greeting"), "Xin chào") << "the saved choice, before any manager";
+  EXPECT_EQ(Localized("greeting", Language::Eng), "Hello");
+  EXPECT_EQ(f.eng.localization().CurrentLanguage(), "English") << "a look-up switches nothing";
+}

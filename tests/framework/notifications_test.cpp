@@ -6,8 +6,9 @@
 #include <fstream>
 #include <memory>
 
-#include "framework/saved_setting.h"
 #include "framework/framework_components.h"
+#include "framework/language/language_manager.h"
+#include "framework/saved_setting.h"
 #include "framework/notifications/notification_manager.h"
 #include "platform/engine/desktop_notifications.h"
 #include "platform/engine/engine.h"
@@ -113,6 +114,24 @@ TEST(Notifications, LeavingTwiceWithinAMinuteSendsTwoLeaveReminders) {
   }
   EXPECT_EQ(s[1].due - s[0].due, 20 * engine::kTicksPerSecond);
   EXPECT_EQ(s[0].due, left + engine::kTicksPerMinute);
+}
+
+TEST(Notifications, TheLeaveReminderSpeaksTheLanguageActiveWhenThePlayerLeaves) {
+  ReminderGame run;
+  run.Start({}, 1);
+  auto& language = run.eng->world().CreateObject("Language").AddComponent<LanguageManager>();
+  run.Frame();
+  run.eng->SetFocus(false);
+  run.eng->SetFocus(true);
+  run.clock.AdvanceSeconds(5);
+  language.SetLanguage_Vietnamese();
+  run.eng->SetFocus(false);
+  auto s = run.Scheduled();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].title, "Comeback With Us!");
+  EXPECT_EQ(s[0].body, "New Challenge Is Waiting For You!");
+  EXPECT_EQ(s[1].title, "Quay lại chơi nhé!");
+  EXPECT_EQ(s[1].body, "Thử thách mới đang chờ bạn!");
 }
 
 TEST(Notifications, ScheduleOutlastsTheRunWithoutPilingUpOrKeepingMissedOnes) {

@@ -5,6 +5,8 @@
 #include "core/game_utils.h"
 #include "framework/language/language_manager.h"
 #include "framework/saved_setting.h"
+#include <vector>
+
 #include "home/profile.h"
 #include "home_scene_fixture.h"
 #include "platform/scene/ui/image.h"
@@ -47,7 +49,7 @@ TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
   EXPECT_EQ(p.Face(), "levelUp");
   EXPECT_EQ(TextAt(s, "Canvas/ProfilePanel/Panel/LevelUp/Star/Level"), "1") << "the level just left";
   EXPECT_FLOAT_EQ(FillAt(s, "Canvas/ProfilePanel/Panel/LevelUp/Bar/Fill"), 0);
-  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/LevelBadge/Level"), "2") << "the badge already moved on";
+  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/LevelBadge/Level"), "1") << "the badge waits for the window";
 
   s.Run(Home::Profile::kFadeTime + 1.0f);
   const float midway = FillAt(s, "Canvas/ProfilePanel/Panel/LevelUp/Bar/Fill");
@@ -191,4 +193,59 @@ TEST(ProfilePanel, TheMiniGameShortcutClosesTheCardAndTakesTheCatToTheLivingRoom
   EXPECT_EQ(GameUtils::Coin(), coins) << "the count shows coins already paid";
   s.Run(3.0f);
   EXPECT_TRUE(s.LogHas("mini-game menu")) << "once the coins have landed Play is pressed, through the television";
+}
+
+TEST(ProfilePanel, TheBadgeTurnsToTheNewLevelInTheFrameTheWindowDoes) {
+  HomeScene s;
+  Home::Profile& p = *s.home->Profile();
+  GameUtils::SetExp(float(Levels().levels[0].exp) - 10);
+  p.CollectExp(30);
+  EXPECT_FLOAT_EQ(FillAt(s, "Canvas/Info/Top/ExpBar/Fill"), 1) << "the level left, full";
+  bool turned = false;
+  for (int frame = 0; frame < 60 * 5 && p.Face() == "levelUp"; ++frame) {
+    const std::string star = TextAt(s, "Canvas/ProfilePanel/Panel/LevelUp/Star/Level");
+    const std::string badge = TextAt(s, "Canvas/Info/Top/LevelBadge/Level");
+    ASSERT_EQ(badge, star) << "frame " << frame << ": the badge says what the window says";
+    turned = turned || star == "2";
+    if (!turned) p.CollectExp(0.1f);  // experience earned meanwhile does not move the badge either
+    s.Step();
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_EQ(p.Face(), "complete");
+  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/LevelBadge/Level"), "2");
+  EXPECT_NEAR(FillAt(s, "Canvas/Info/Top/ExpBar/Fill"), GameUtils::Exp() / float(Levels().levels[1].exp), 1e-4f);
+}
+
+TEST(ProfilePanel, TheCoinLabelNeverShowsTheRewardBeforeItsCoinsLand) {
+  struct Case {
+    const char* what;
+    bool shortcut;  // collected through the mini-game shortcut instead of continue
+  };
+  for (const Case c : {Case{"continue", false}, Case{"the mini-game shortcut", true}}) {
+    HomeScene s;
+    Home::Profile& p = *s.home->Profile();
+    GameManager::IsProgressState = false;  // the new cat's chores would refuse Play
+    GameUtils::SetExp(float(Levels().levels[0].exp) - 10);
+    s.Run(0.1f);
+    const int before = GameUtils::Coin();
+    const int after = before + Levels().levels[1].reward;
+    std::vector<int> shown;
+    auto look = [&] {
+      const int v = std::stoi(TextAt(s, "Canvas/Info/Top/CoinBar/Value"));
+      if (shown.empty() || shown.back() != v) shown.push_back(v);
+    };
+    look();
+    p.CollectExp(30);
+    look();
+    for (int frame = 0; frame < 60 * 5 && p.Face() != "complete"; ++frame, s.Step()) look();
+    ASSERT_EQ(p.Face(), "complete") << c.what;
+    if (c.shortcut) p.ButtonGoToMiniGame();
+    else p.ButtonContinueReward();
+    for (int frame = 0; frame < 60 * 3; ++frame, s.Step()) look();
+    ASSERT_GE(shown.size(), 2u) << c.what;
+    EXPECT_EQ(shown.front(), before) << c.what;
+    EXPECT_EQ(shown.back(), after) << c.what;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+      EXPECT_GT(shown[i], shown[i - 1]) << c.what << ": the label only climbs, step " << i;
+  }
 }

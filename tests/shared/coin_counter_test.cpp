@@ -99,3 +99,22 @@ TEST(CoinCounter, IconsLandingAfterTheOwnerHasGoneCountNothingButStillComplete) 
   EXPECT_EQ(g.label->text, "100");
   EXPECT_EQ(done, 1) << "what waits for the count goes on";
 }
+
+TEST(CoinCounter, AHeldAmountStaysOffTheLabelUntilTheCountBringsItIn) {
+  Counting g;
+  g.owner->coins.Show(100);
+  g.owner->coins.Hold(50);
+  g.owner->coins.Show(150);  // the balance announced as the reward is saved
+  EXPECT_EQ(g.label->text, "100");
+  g.owner->coins.Hold(20);  // a second reward before the first was counted
+  g.owner->coins.Show(170);
+  EXPECT_EQ(g.label->text, "100");
+  g.owner->coins.CountUp(170, 20, {0, 0}, g.point, 2, g.Flight());
+  EXPECT_EQ(g.label->text, "150") << "the count starts below the reward it brings, holding nothing back";
+  g.step();
+  g.step();
+  g.complete();
+  EXPECT_EQ(g.label->text, "170");
+  g.owner->coins.Show(175);
+  EXPECT_EQ(g.label->text, "175") << "nothing is held after the count";
+}

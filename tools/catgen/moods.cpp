@@ -169,18 +169,32 @@ Anim Happy() {
   return a;
 }
 
+// The sleeping cat lies along the bed: its hips turned onto their side and moved down to the
+// mattress, its head tilted back up towards the ceiling.
+constexpr float kSleepTurn = 80;
+constexpr float kSleepHead = -55;
+constexpr float kSleepX = 85, kSleepY = -50;
+
 Anim Sleep() {
-  // Sitting, head nodded over, slow breathing, a Zzz drifting up and fading each breath.
+  // Lying on its side with the head on the pillow to its left (the bed's headboard), the body
+  // under the blanket, slow breathing, a Zzz drifting up and fading each breath.
   Anim a("sleep", 3);
-  SitPose(a);
+  a.Move("hips", Hold2(kSleepX, kSleepY));
+  a.Rotate("hips", Hold(kSleepTurn));
+  // Legs drawn up under the blanket.
+  a.Rotate("leg_l", Hold(25)).Rotate("leg_r", Hold(15));
+  a.Scale("leg_l", Hold2(1.06f, 0.68f)).Scale("leg_r", Hold2(1.06f, 0.68f));
   a.Show("eyes", {{0, "eyes/blink"}});
-  a.Rotate("head", Swing(0, 3, 1, 1.5f, 10));
-  a.Move("head", Hold2(0, -10));
+  // The head turns back up off the pillow, so the face still reads the right way up.
+  a.Rotate("head", Swing(0, 3, 1, 1.5f, kSleepHead));
   a.Scale("body", Breath(0, 3, 1, 0.04f));
-  a.Rotate("arm_l", Hold(10)).Rotate("arm_r", Hold(-10));
+  a.Rotate("arm_l", Hold(25)).Rotate("arm_r", Hold(10));
   a.Rotate("ear_l", Hold(10)).Rotate("ear_r", Hold(-10));
-  a.Rotate("tail1", Swing(0, 3, 1, 3, -60)).Rotate("tail2", Hold(-30)).Rotate("tail3", Hold(-20));
+  // The tail lies along the back, behind the body.
+  a.Rotate("tail1", Swing(0, 3, 1, 3, 70)).Rotate("tail2", Hold(-10)).Rotate("tail3", Hold(-10));
   a.Show("zzz", {{0, "zzz"}});
+  // The Zzz stands upright whatever the head's tilt.
+  a.Rotate("zzz", Hold(-kSleepTurn - kSleepHead));
   // The Zzz rises while visible and jumps back only once it has faded out.
   a.Move("zzz", {{0, 0, -10, Ease::Linear}, {2.9f, 14, 30, Ease::Linear}, {3, 0, -10}});
   a.Scale("zzz", {{0, 0.6f, 0.6f, Ease::Linear}, {2.9f, 1.1f, 1.1f, Ease::Linear}, {3, 0.6f, 0.6f}});

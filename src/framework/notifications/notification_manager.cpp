@@ -38,9 +38,10 @@ void NotificationManager::Start() {
 
 void NotificationManager::ScheduleDays() {
   const Language language = CurrentLanguage();
+  const std::string title = Localized(kTitleKey, language);
   for (std::size_t k = 0; k < notificationData.notifications.size(); ++k)
     for (const NotificationInfo& info : notificationData.notifications[k].info)
-      SetNotification(int(k) + 1, info.hour, info.minute, kTitle, info.Content(language));
+      SetNotification(int(k) + 1, info.hour, info.minute, title, info.Content(language));
 }
 
 engine::Ticks NotificationManager::PushTime(int day, int hour, int minute) const {
@@ -60,7 +61,9 @@ void NotificationManager::SetNotification(int day, int hour, int minute, const s
 
 void NotificationManager::OnApplicationFocus(bool focus) {
   if (focus) return;
-  Service().Send(kLeaveTitle, kLeaveBody, kLeaveDelay, kSmallIcon, kLargeIcon, "");
+  const Language language = CurrentLanguage();
+  Service().Send(Localized(kLeaveTitleKey, language), Localized(kLeaveBodyKey, language), kLeaveDelay, kSmallIcon,
+                 kLargeIcon, "");
 }
 
 void NotificationManager::Update() {

@@ -1,9 +1,9 @@
 #pragma once
 // Reminds the player to come back: at its first frame it hands the device the daily reminders
 // of the schedule (each start anew, in the language active then), and when the game loses
-// focus it sends the leave reminder a minute ahead. Where the device has no notification
-// system (the desktop), reminders that fall due while the game runs come back from the service
-// and are shown one after another on the banner.
+// focus it sends the leave reminder a minute ahead, in the language active at that moment.
+// Where the device has no notification system (the desktop), reminders that fall due while
+// the game runs come back from the service and are shown one after another on the banner.
 #include <deque>
 #include <string>
 
@@ -19,9 +19,10 @@ class Text;
 
 class NotificationManager : public engine::Component {
  public:
-  static constexpr const char* kTitle = "Purrloft";
-  static constexpr const char* kLeaveTitle = "Comeback With Us!";
-  static constexpr const char* kLeaveBody = "New Challenge Is Waiting For You!";
+  // String-table keys, looked up in the language active when a reminder is sent.
+  static constexpr const char* kTitleKey = "reminder.title";
+  static constexpr const char* kLeaveTitleKey = "reminder.leave.title";
+  static constexpr const char* kLeaveBodyKey = "reminder.leave.body";
   static constexpr const char* kSmallIcon = "icon_0";
   static constexpr const char* kLargeIcon = "icon_1";
   static constexpr engine::Ticks kLeaveDelay = engine::kTicksPerMinute;

@@ -45,12 +45,15 @@ const std::map<std::string, std::string, std::less<>>& Localization::Table(const
   return table;
 }
 
-std::string Localization::Get(std::string_view key) {
-  const auto& table = Table(current_);
+std::string Localization::Get(std::string_view key) { return Get(key, current_); }
+
+std::string Localization::Get(std::string_view key, std::string_view language) {
+  const std::string name(TableFile(language).empty() ? "English" : language);
+  const auto& table = Table(name);
   if (auto it = table.find(key); it != table.end()) return it->second;
-  std::string mark = current_ + ":" + std::string(key);
+  std::string mark = name + ":" + std::string(key);
   if (warned_.insert(mark).second)
-    Log::Warning("Localization: no " + current_ + " text for \"" + std::string(key) + "\", showing the key");
+    Log::Warning("Localization: no " + name + " text for \"" + std::string(key) + "\", showing the key");
   return std::string(key);
 }
 

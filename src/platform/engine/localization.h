@@ -21,6 +21,9 @@ class Localization {
   int Version() const { return version_; }
 
   std::string Get(std::string_view key);
+  // The key's text in a named language, whatever the current one is (an unknown name reads
+  // as English).
+  std::string Get(std::string_view key, std::string_view language);
 
   // The table file of a language name, empty for a language the game does not speak.
   static std::string_view TableFile(std::string_view name);

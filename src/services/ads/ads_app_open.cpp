@@ -3,14 +3,10 @@
 #include "core/game_manager.h"
 #include "core/game_utils.h"
 #include "platform/engine/engine.h"
+#include "services/ads/ads_choice.h"
 #include "services/ads/ads_manager.h"
 
-namespace {
-
-// The first-run tutorial runs: a step of it, or its saved mark before the home has begun a step.
 bool TutorialRuns() { return GameManager::InTutorial() || GameUtils::IsTutorial(); }
-
-}  // namespace
 
 void AdsManager::InitializeAppOpenAds() {
   if (!_initialized) return;
@@ -65,6 +61,8 @@ void AdsManager::OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, std::opt
 
 void AdsManager::ShowAdIfAvailable() {
   if (!appOpenAdManager || isShowingAd) return;
+  // "Fewer" and "only videos" take the app-open advert away.
+  if (!ChoiceAllowsAppOpen()) return;
   appOpenAdManager->Show();
 }
 
@@ -73,7 +71,7 @@ void AdsManager::OnAppStateChanged(engine::AppState state) {
   if (!isCanshowADReumseCheck || isShowingIntertitial || isShowingVideoReweard) return;
   // A tutorial run gets no app-open advert at its start, nor at a return to it.
   if (TutorialRuns()) return;
-  if (AdSetting_Resume <= 0 || !appOpenAdManager) return;
+  if (AdSetting_Resume <= 0 || !appOpenAdManager || !ChoiceAllowsAppOpen()) return;
   isResumeShowAD = true;
   ShowAdIfAvailable();
 }

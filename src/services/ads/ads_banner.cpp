@@ -1,5 +1,6 @@
 // The banner along the bottom edge, shown while a few screens are open.
 #include "platform/engine/engine.h"
+#include "services/ads/ads_choice.h"
 #include "services/ads/ads_manager.h"
 
 void AdsManager::LoadBanner() {
@@ -9,7 +10,8 @@ void AdsManager::LoadBanner() {
 }
 
 void AdsManager::ShowBanner() {
-  if (TestAdsOff()) {
+  // "Only videos" keeps the banner away, as the switch that turns ads off does.
+  if (TestAdsOff() || SavedAdsChoice() == AdsChoice::OnlyVideos) {
     SetShown(bannerAds, false);
     HideBanner();
     return;

@@ -1,6 +1,8 @@
 // Consent before any ad: the stored TCF answer is read back, a missing one is asked for (with the
-// loading screen held while the form is up), and asked again at most once per Time_Reset_Cmp
-// seconds at the next ad request while it is still missing.
+// loading screen held while the form is up), and, while none at all is stored, asked again at
+// most once per Time_Reset_Cmp seconds, at the first break between screens after an ad request.
+// An answer once given, a refusal too, is kept: asking a parent again at every start is nagging.
+#include "core/game_manager.h"
 #include "framework/loading/loading_manager.h"
 #include "framework/yield.h"
 #include "platform/engine/engine.h"
@@ -53,8 +55,9 @@ bool AdsManager::ConsentStored() const {
 bool AdsManager::isCMPConsent() const { return CanShowAds() || CanShowPersonalizedAds(); }
 
 void AdsManager::StartCmp() {
-  if (isCMPConsent()) {
-    // Consent to ads is not consent to personalised ones: the SDK hears which it is.
+  if (ConsentStored()) {
+    // Whatever it allows, the answer stands. Consent to ads is not consent to personalised
+    // ones: the SDK hears which it is.
     RefreshAds(CanShowPersonalizedAds());
     _timeCmp = -1;
     return;
@@ -99,6 +102,10 @@ void AdsManager::OnConsentFormDismissed(std::optional<engine::ConsentError> form
   if (formError) {
     engine::Log::Warning("Consent form failed (" + formError->message + "): ads without consent");
     RefreshAds(false);
+  } else if (!ConsentStored()) {
+    // Put off by the form's "Later": as while consent is missing, no ad is asked for.
+    engine::Log::Info("Consent put off: no ads until a grown-up answers");
+    _consentRunning = false;
   } else if (engine::Engine::Current().consent().CanRequestAds()) {
     // Only an answer that allows personalised ads lets the SDK personalise them.
     RefreshAds(isCMPConsent() && CanShowPersonalizedAds());
@@ -120,9 +127,18 @@ engine::Routine AdsManager::WaitingCMP() {
 
 void AdsManager::CheckReloadCMP() {
   if (_timeCmp != 0) return;
-  if (isCMPConsent()) return;
-  ResetCmpRequest();
+  if (ConsentStored()) return;
+  // Never over what the child is doing: the form waits for the next break.
+  _consentDue = true;
   // One countdown at a time: a renewed request starts it afresh.
   StopRoutine(_countdownCmp);
   _countdownCmp = StartRoutine(WaitingCMP());
+}
+
+void AdsManager::AtBreak() {
+  if (!_consentDue) return;
+  if (GameManager::IsAction || TutorialRuns()) return;
+  _consentDue = false;
+  if (ConsentStored()) return;
+  ResetCmpRequest();
 }

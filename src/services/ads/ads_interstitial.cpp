@@ -1,13 +1,15 @@
 // Interstitials: the timer rule, the readiness and network rules, the delayed show with its
 // overlay, and the reloads after failures.
 #include "framework/yield.h"
+#include "platform/engine/time.h"
+#include "services/ads/ads_choice.h"
 #include "platform/engine/engine.h"
 #include "services/ads/ads_manager.h"
 
 void AdsManager::ShowInterstitial(bool waitTime, Callback<> onStatusInterstitial, float delay) {
   CheckReloadCMP();
   _interstitialClose = std::move(onStatusInterstitial);
-  if (IsConnectionNetwork() && !TestAdsOff()) {
+  if (IsConnectionNetwork() && !TestAdsOff() && ChoiceAllowsInterstitial()) {
     if (_initialized && Sdk().IsInterstitialReady()) {
       if (!waitTime || isCanShowAD) {
         ShowInterstitial(delay);
@@ -39,7 +41,20 @@ void AdsManager::ShowInterstitial(float delay) {
                      .SetTarget(this);
 }
 
+bool AdsManager::ChoiceAllowsInterstitial() const {
+  switch (SavedAdsChoice()) {
+    case AdsChoice::OnlyVideos: return false;
+    case AdsChoice::Fewer:
+      return _lastInterstitialAt < 0 || engine::Time::unscaledTime() - _lastInterstitialAt >= kFewerInterstitialGap;
+    case AdsChoice::AsDesigned: break;
+  }
+  return true;
+}
+
+bool AdsManager::ChoiceAllowsAppOpen() const { return SavedAdsChoice() == AdsChoice::AsDesigned; }
+
 void AdsManager::ShowInterstitialNow() {
+  _lastInterstitialAt = engine::Time::unscaledTime();
   Sdk().ShowInterstitial();
   isShowingIntertitial = true;
   ++_interstitialsShown;

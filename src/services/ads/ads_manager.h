@@ -106,6 +106,10 @@ class AdsManager : public Singleton<AdsManager> {
   // --- consent ---
   void StartCmp();
   void CheckReloadCMP();
+  // A break between screens (a room switch's end, the home's start): a consent question that
+  // came due during play is asked here, unless a care gesture or the tutorial runs.
+  void AtBreak();
+  bool ConsentDue() const { return _consentDue; }
   void ResetCmpRequest();
   void OnConsentInfoUpdated(std::optional<engine::ConsentError> consentError);
   bool isCMPConsent() const;
@@ -169,9 +173,14 @@ class AdsManager : public Singleton<AdsManager> {
   bool Shown(const engine::Ref<engine::Object>& object) const;
   bool TestAdsOff() const;
   bool TestVideoReward() const;
+  // The parent's ads choice lets this advert come now.
+  bool ChoiceAllowsInterstitial() const;
+  bool ChoiceAllowsAppOpen() const;
 
   bool _initialized = false;
   bool _consentRunning = false;
+  bool _consentDue = false;
+  double _lastInterstitialAt = -1;  // real time of the last interstitial shown; -1: none yet
   bool _loadingHeld = false;
   bool _lastConsent = false;
   bool _bannerShown = false;
@@ -190,6 +199,9 @@ class AdsManager : public Singleton<AdsManager> {
 // Resumes a routine in the frame after the one it is awaited in, wherever in the frame that is
 // (an SDK answer arrives before the routines' turn, where a plain next-frame wait would end).
 engine::WaitUntil OneFrameLater();
+
+// The first-run tutorial runs: a step of it, or its saved mark before the home has begun a step.
+bool TutorialRuns();
 
 // The bit tests of the consent strings: the character at `index` (from 1) is "1".
 bool HasAttribute(const std::string& input, int index);

@@ -8,6 +8,7 @@
 #include "platform/scene/ui/text.h"
 #include "services/ads/ads_dump.h"
 #include "services/ads/ads_manager.h"
+#include "services/house_ads/ads_choice_panel.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void AdsLab::Fields(engine::FieldVisitor& v) {
   v.Field("bannerShow", bannerShow);
   v.Field("bannerHide", bannerHide);
   v.Field("resetConsent", resetConsent);
+  v.Field("parentChoice", parentChoice);
   v.Field("fieldsLeft", fieldsLeft);
   v.Field("fieldsRight", fieldsRight);
 }
@@ -45,6 +47,7 @@ void AdsLab::Start() {
   bind(bannerShow, [](AdsLab& lab) { lab.ButtonBanner(true); });
   bind(bannerHide, [](AdsLab& lab) { lab.ButtonBanner(false); });
   bind(resetConsent, [](AdsLab& lab) { lab.ButtonResetConsent(); });
+  bind(parentChoice, [](AdsLab& lab) { lab.ButtonParentChoice(); });
   Update();
 }
 
@@ -68,6 +71,10 @@ void AdsLab::ButtonAppOpen() {
 void AdsLab::ButtonBanner(bool shown) {
   if (shown) AdsManager::Current().ShowBanner();
   else AdsManager::Current().HideBanner();
+}
+
+void AdsLab::ButtonParentChoice() {
+  if (AdsChoicePanel* panel = AdsChoicePanel::Instance) panel->OpenBehindGate();
 }
 
 void AdsLab::ButtonResetConsent() {

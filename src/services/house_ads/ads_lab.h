@@ -28,6 +28,7 @@ class AdsLab : public engine::Component {
   engine::Ref<ButtonScaleAnimation> bannerShow;
   engine::Ref<ButtonScaleAnimation> bannerHide;
   engine::Ref<ButtonScaleAnimation> resetConsent;
+  engine::Ref<ButtonScaleAnimation> parentChoice;  // the parent's ads choice, behind the gate
   // The manager's fields, in two columns.
   engine::Ref<engine::Text> fieldsLeft;
   engine::Ref<engine::Text> fieldsRight;
@@ -46,6 +47,7 @@ class AdsLab : public engine::Component {
   void ButtonAppOpen();
   void ButtonBanner(bool shown);
   void ButtonResetConsent();
+  void ButtonParentChoice();
 
   int _interstitialRequests = 0;
   int _interstitialsEnded = 0;

@@ -4,10 +4,12 @@
 
 #include "framework/language/localized_text.h"
 #include "framework/widgets/button_scale_animation.h"
+#include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/ui/image.h"
 #include "platform/services/ads/local_consent_service.h"
+#include "services/house_ads/grown_up_gate.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
@@ -20,8 +22,9 @@ void ConsentForm::Fields(engine::FieldVisitor& v) {
   v.Field("main", main);
   v.Field("purposes", purposes);
   v.Field("accept", accept);
-  v.Field("limited", limited);
+  v.Field("refuse", refuse);
   v.Field("choose", choose);
+  v.Field("later", later);
   v.Field("back", back);
   v.Field("confirm", confirm);
   v.Field("rowTemplate", rowTemplate);
@@ -44,8 +47,9 @@ void ConsentForm::Awake() {
     _clicks.push_back(button->OnClick().Listen(engine::WhileAlive(self, [handler](ConsentForm& f) { (f.*handler)(); })));
   };
   bind(accept, &ConsentForm::ButtonAccept);
-  bind(limited, &ConsentForm::ButtonLimited);
+  bind(refuse, &ConsentForm::ButtonRefuse);
   bind(choose, &ConsentForm::ButtonChoose);
+  bind(later, &ConsentForm::ButtonLater);
   bind(back, &ConsentForm::ButtonBack);
   bind(confirm, &ConsentForm::ButtonConfirm);
   BuildRows();
@@ -81,6 +85,7 @@ void ConsentForm::BuildRows() {
 
 void ConsentForm::ShowConsentForm(const std::string&, std::function<void(engine::ConsentAnswer)> onChoice) {
   _onChoice = std::move(onChoice);
+  _unlocked = false;
   // Nothing is chosen for the parent: every purpose starts off.
   _toggles = {};
   for (int i = 0; i < kPurposes; ++i) ShowToggle(i);
@@ -91,6 +96,9 @@ void ConsentForm::ShowConsentForm(const std::string&, std::function<void(engine:
 
 void ConsentForm::Dismiss() {
   _onChoice = nullptr;
+  _unlocked = false;
+  // A gate opened for this form goes with it.
+  if (GrownUpGate* gate = GrownUpGate::Instance; gate && gate->Shown()) gate->ButtonClose();
   SetShown(root, false);
 }
 
@@ -108,12 +116,39 @@ void ConsentForm::Answer(engine::ConsentAnswer answer) {
   chosen(answer);
 }
 
-void ConsentForm::ButtonAccept() { Answer({engine::ConsentChoice::AcceptAll, {}}); }
-
-void ConsentForm::ButtonLimited() { Answer({engine::ConsentChoice::NonPersonalised, {}}); }
-
-void ConsentForm::ButtonChoose() {
+void ConsentForm::BehindGate(void (ConsentForm::*action)()) {
   if (!Shown()) return;
+  if (_unlocked) {
+    (this->*action)();
+    return;
+  }
+  GrownUpGate* gate = GrownUpGate::Instance;
+  if (!gate) {
+    // Never answered for the parent: without its gate the form takes only "Later".
+    engine::Log::Warning("Consent form: no grown-ups' gate; the answer is refused");
+    return;
+  }
+  gate->Open(engine::WhileAlive(engine::Ref<ConsentForm>(*this), [action](ConsentForm& f) {
+    if (!f.Shown()) return;
+    f._unlocked = true;
+    (f.*action)();
+  }));
+}
+
+void ConsentForm::ButtonAccept() { BehindGate(&ConsentForm::Accept); }
+
+void ConsentForm::ButtonRefuse() { BehindGate(&ConsentForm::Refuse); }
+
+void ConsentForm::ButtonChoose() { BehindGate(&ConsentForm::OpenPurposes); }
+
+void ConsentForm::ButtonLater() { Answer({engine::ConsentChoice::Later, {}}); }
+
+void ConsentForm::Accept() { Answer({engine::ConsentChoice::AcceptAll, {}}); }
+
+// Every purpose off: the house ads then run without consent, not personalised.
+void ConsentForm::Refuse() { Answer({engine::ConsentChoice::Custom, {}}); }
+
+void ConsentForm::OpenPurposes() {
   SetShown(main, false);
   SetShown(purposes, true);
 }

@@ -1,6 +1,11 @@
 #include "services/house_ads/house_ads_dump.h"
 
+#include "platform/engine/engine.h"
+
+#include "services/ads/ads_choice.h"
+#include "services/house_ads/ads_choice_panel.h"
 #include "services/house_ads/consent_form.h"
+#include "services/house_ads/grown_up_gate.h"
 #include "services/house_ads/house_ad_screens.h"
 
 namespace {
@@ -23,5 +28,23 @@ engine::Json DumpHouseAds() {
           {"closeShown", screens->CloseShown()},
           {"banner", screens->banner && screens->banner->activeSelf()},
           {"consentForm", form && form->Shown()},
-          {"purposes", form && form->PurposesShown()}};
+          {"purposes", form && form->PurposesShown()},
+          {"adsChoicePanel", AdsChoicePanel::Instance && AdsChoicePanel::Instance->Shown()}};
+}
+
+engine::Json DumpGate() {
+  const GrownUpGate* gate = GrownUpGate::Instance;
+  if (!gate || !gate->Shown()) return nullptr;
+  engine::Json choices = engine::Json::array();
+  for (int n : gate->Choices()) choices.push_back(n);
+  return {{"question", gate->Question()},
+          {"choices", choices},
+          {"wrong", gate->WrongAnswers()},
+          {"locked", gate->Locked()},
+          {"lockLeft", gate->LockLeft()}};
+}
+
+engine::Json DumpAdsChoice() {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  return AdsChoiceName(SavedAdsChoice());
 }

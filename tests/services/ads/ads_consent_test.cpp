@@ -1,5 +1,7 @@
-// Consent before any ad: the TCF bit tests, the flow that asks and asks again, nothing asked of
-// an ad SDK before the exchange has ended, and the answer kept across runs.
+// Consent before any ad: the TCF bit tests, the flow that asks and, while nothing is stored,
+// asks again at a break, nothing asked of an ad SDK before the exchange has ended, and any
+// answer, a refusal too, kept across runs.
+#include "core/game_utils.h"
 #include "services/ads/ads_fixture.h"
 
 namespace {
@@ -138,6 +140,9 @@ TEST(ConsentFlow, WithoutAFetchTheFirstAdRequestStartsTheExchange) {
   run.ads->ShowInterstitial(true, out.Close(), 0);
   EXPECT_EQ(out.closes, 1);
   run.Frames(3);
+  EXPECT_FALSE(run.consent->FormShown()) << "the form waits for a break between screens";
+  run.ads->AtBreak();
+  run.Frames(3);
   ASSERT_TRUE(run.consent->FormShown());
   EXPECT_TRUE(NothingAsked(run));
   run.consent->Choose(kNonPersonalised);
@@ -151,11 +156,12 @@ TEST(ConsentFlow, TheUnderAgeTagIsSentAsSet) {
   run.Settle(nullptr);
   EXPECT_FALSE(run.consent->LastParameters().tagForUnderAgeOfConsent);
   run.ads->tagForUnderAgeOfConsent = true;
-  run.consent->Choose(kAllOff);
+  run.consent->Choose(kLater);
   run.Frames(3);
   run.Seconds(601);
   Outcome out;
   run.ads->ShowInterstitial(false, out.Close(), 0);
+  run.ads->AtBreak();
   EXPECT_TRUE(run.consent->LastParameters().tagForUnderAgeOfConsent);
 }
 
@@ -186,24 +192,25 @@ INSTANTIATE_TEST_SUITE_P(Errors, ConsentError,
                                            ErrorCase{"OnTheForm", Failing(false, true)}),
                          [](const auto& info) { return info.param.name; });
 
-// A run whose parent turns everything off each time the form comes up.
-AdsSetup DenyingRun(const std::string& remote) {
+// A run whose form is put off ("Later") each time it comes up, so nothing is ever stored.
+AdsSetup PuttingOffRun(const std::string& remote) {
   AdsSetup s{remote};
-  s.consent.unattendedAnswer = kAllOff;
+  s.consent.unattendedAnswer = kLater;
   return s;
 }
 
-// Asks for an interstitial and lets any exchange it starts end.
+// Asks for an interstitial, comes to a break and lets any exchange it starts end.
 void Request(AdsRun& run) {
   Outcome out;
   run.ads->ShowInterstitial(false, out.Close(), 0);
+  run.ads->AtBreak();
   run.Frames(5);
   run.house->CloseInterstitial();
   run.Frames(5);
 }
 
 TEST(ConsentFlow, WhileConsentIsMissingItIsAskedAgainOnlyAfterTheInterval) {
-  AdsRun run(DenyingRun(""));
+  AdsRun run(PuttingOffRun(""));
   run.Frames(20);
   ASSERT_EQ(run.consent->FormsShown(), 1);
   Request(run);
@@ -218,7 +225,7 @@ TEST(ConsentFlow, WhileConsentIsMissingItIsAskedAgainOnlyAfterTheInterval) {
 }
 
 TEST(ConsentFlow, AResetIntervalOfZeroAsksAgainAtEveryRequest) {
-  AdsRun run(DenyingRun(R"({"CMP_RESET_GAME": 0})"));
+  AdsRun run(PuttingOffRun(R"({"CMP_RESET_GAME": 0})"));
   run.Frames(20);
   ASSERT_EQ(run.consent->FormsShown(), 1);
   for (int i = 2; i <= 4; ++i) {
@@ -229,7 +236,7 @@ TEST(ConsentFlow, AResetIntervalOfZeroAsksAgainAtEveryRequest) {
 }
 
 TEST(ConsentFlow, ANegativeResetIntervalStopsRenewalsForTheRun) {
-  AdsRun run(DenyingRun(R"({"CMP_RESET_GAME": -5})"));
+  AdsRun run(PuttingOffRun(R"({"CMP_RESET_GAME": -5})"));
   run.Frames(20);
   ASSERT_EQ(run.consent->FormsShown(), 1);
   for (int i = 0; i < 3; ++i) {
@@ -238,6 +245,67 @@ TEST(ConsentFlow, ANegativeResetIntervalStopsRenewalsForTheRun) {
   }
   EXPECT_EQ(run.consent->FormsShown(), 1);
   EXPECT_EQ(run.ads->_timeCmp, -5);
+}
+
+TEST(ConsentFlow, LaterStoresNothingAndNoAdIsAskedFor) {
+  AdsRun run(PuttingOffRun(""));
+  run.Frames(20);
+  ASSERT_EQ(run.consent->FormsShown(), 1);
+  EXPECT_FALSE(run.ads->ConsentStored());
+  Outcome out;
+  RequestEverything(run, out);
+  run.Seconds(10);
+  EXPECT_TRUE(NothingAsked(run));
+  EXPECT_EQ(out.closes, 2);
+}
+
+// Any answer is kept: a refusal or a partial choice is not asked again, in the run or the next.
+TEST(ConsentFlow, ARefusalOrAPartialAnswerIsNeverAskedAgain) {
+  for (const engine::ConsentAnswer& answer : {kAllOff, Custom({1, 2})}) {
+    std::shared_ptr<engine::MemoryPrefStore> device;
+    {
+      AdsRun first({});
+      first.Settle(&answer);
+      ASSERT_TRUE(first.ads->Initialized());
+      EXPECT_FALSE(first.house->Consent()) << "not personalised";
+      for (int i = 0; i < 3; ++i) {
+        first.Seconds(700);
+        Request(first);
+      }
+      EXPECT_EQ(first.consent->FormsShown(), 1);
+      device = first.plain;
+    }
+    AdsRun second({}, device);
+    second.Frames(20);
+    second.Seconds(700);
+    Request(second);
+    EXPECT_EQ(second.consent->FormsShown(), 0);
+    EXPECT_TRUE(second.ads->Initialized());
+    EXPECT_EQ(second.plain->GetString(engine::kTcfPurposeConsents, ""), device->GetString(engine::kTcfPurposeConsents, ""));
+  }
+}
+
+TEST(ConsentFlow, AQuestionThatCameDueWaitsForABreakWithoutACareGestureOrTheTutorial) {
+  AdsRun run(PuttingOffRun(""));
+  run.Frames(20);
+  run.Seconds(601);
+  Outcome out;
+  run.ads->ShowInterstitial(false, out.Close(), 0);
+  ASSERT_TRUE(run.ads->ConsentDue());
+  GameManager::IsAction = true;
+  run.ads->AtBreak();
+  GameManager::IsAction = false;
+  run.Frames(5);
+  EXPECT_EQ(run.consent->FormsShown(), 1) << "not over a care gesture";
+  GameUtils::SetIsTutorial(true);
+  run.ads->AtBreak();
+  GameUtils::SetIsTutorial(false);
+  run.Frames(5);
+  EXPECT_EQ(run.consent->FormsShown(), 1) << "not over the tutorial";
+  run.ads->AtBreak();
+  run.Frames(5);
+  EXPECT_EQ(run.consent->FormsShown(), 2);
+  EXPECT_FALSE(run.ads->ConsentDue());
 }
 
 TEST(ConsentFlow, TheAnswerSurvivesARestartAndTheFormIsNotShownAgain) {

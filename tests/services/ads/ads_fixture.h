@@ -28,6 +28,7 @@ namespace ads_test {
 inline const engine::ConsentAnswer kAccept{engine::ConsentChoice::AcceptAll, {}};
 inline const engine::ConsentAnswer kNonPersonalised{engine::ConsentChoice::NonPersonalised, {}};
 inline const engine::ConsentAnswer kAllOff{engine::ConsentChoice::Custom, {}};
+inline const engine::ConsentAnswer kLater{engine::ConsentChoice::Later, {}};
 
 struct AdsSetup {
   std::string remoteJson;  // the remote settings; empty: nothing set remotely

@@ -35,6 +35,8 @@ class InputSystem {
   void Dispatch();
 
   bool Pressed() const { return pressed_; }
+  // The object the finger that is down pressed (its press handler's owner); null when none is.
+  Object* PressedObject() const { return pressed_ ? data_.pointerPress : nullptr; }
   Vec2 PointerPosition() const { return data_.position; }
   // Pixels a press must travel before it becomes a drag.
   float dragThreshold = 10;

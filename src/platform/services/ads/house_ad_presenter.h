@@ -12,8 +12,8 @@ namespace engine {
 enum class HousePlace { Dentist, Jumping, Wardrobe, FoodShop };
 const char* HousePlaceName(HousePlace place);
 
-// The parent's answer on the consent form.
-enum class ConsentChoice { AcceptAll, NonPersonalised, Custom };
+// The parent's answer on the consent form; Later closes it with nothing stored.
+enum class ConsentChoice { AcceptAll, NonPersonalised, Custom, Later };
 struct ConsentAnswer {
   ConsentChoice choice = ConsentChoice::AcceptAll;
   std::array<bool, 10> purposes{};  // Custom only: TCF purposes 1..10 as toggled

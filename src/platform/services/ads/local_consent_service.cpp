@@ -26,7 +26,8 @@ TcfStrings TcfStringsFor(const ConsentAnswer& answer) {
     case ConsentChoice::NonPersonalised:
       // Storing and measuring, but no profile (purposes 3 and 4) to choose ads by.
       return {Bits({1, 2, 7, 9, 10}, 10), Bits({vendors}, vendors), Bits({vendors}, vendors), Bits({2, 7, 9, 10}, 10)};
-    case ConsentChoice::Custom: break;
+    case ConsentChoice::Custom:
+    case ConsentChoice::Later: break;
   }
   TcfStrings strings;
   bool any = false;
@@ -105,14 +106,19 @@ void LocalConsentService::LoadAndShowConsentFormIfRequired(Answer answer) {
                                 });
 }
 
-bool LocalConsentService::Choose(const ConsentAnswer& answer) {
-  if (!pending_) return false;
+void LocalConsentService::Store(const ConsentAnswer& answer) {
   const TcfStrings strings = TcfStringsFor(answer);
   store_.SetString(kTcfPurposeConsents, strings.purposeConsents);
   store_.SetString(kTcfVendorConsents, strings.vendorConsents);
   store_.SetString(kTcfVendorLegitimateInterests, strings.vendorLegitimateInterests);
   store_.SetString(kTcfPurposeLegitimateInterests, strings.purposeLegitimateInterests);
   if (!store_.Save()) Log::Warning("Consent: the answer could not be saved; it holds for this run only");
+}
+
+bool LocalConsentService::Choose(const ConsentAnswer& answer) {
+  if (!pending_) return false;
+  // Put off ("Later"): nothing is stored, so the game stays without ads and may ask again.
+  if (answer.choice != ConsentChoice::Later) Store(answer);
   required_ = false;
   if (presenter_) presenter_->Dismiss();
   Answer done = std::move(pending_);

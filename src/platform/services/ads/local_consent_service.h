@@ -47,7 +47,7 @@ class LocalConsentService : public ConsentSdk {
   void LoadAndShowConsentFormIfRequired(Answer answer) override;
   bool CanRequestAds() const override;
 
-  // The parent's answer on the form that is up; false when none is.
+  // The parent's answer on the form that is up (Later stores nothing); false when none is.
   bool Choose(const ConsentAnswer& answer);
   bool FormShown() const { return bool(pending_); }
   bool Stored() const;
@@ -57,6 +57,7 @@ class LocalConsentService : public ConsentSdk {
 
  private:
   void Later(std::function<void()> fn);
+  void Store(const ConsentAnswer& answer);
 
   PrefStore& store_;
   LocalConsentSettings settings_;

@@ -1,0 +1,65 @@
+#include "services/house_ads/ads_choice_panel.h"
+
+#include "framework/widgets/button_scale_animation.h"
+#include "platform/base/log.h"
+#include "platform/scene/fields.h"
+#include "services/house_ads/grown_up_gate.h"
+
+void AdsChoicePanel::Fields(engine::FieldVisitor& v) {
+  v.Field("root", root);
+  v.Field("asDesigned", asDesigned);
+  v.Field("fewer", fewer);
+  v.Field("onlyVideos", onlyVideos);
+  v.Field("close", close);
+}
+
+void AdsChoicePanel::Awake() {
+  if (auto* r = root.Get()) r->SetActive(false);
+  const engine::Ref<AdsChoicePanel> self(*this);
+  auto bind = [&](engine::Ref<ButtonScaleAnimation>& button, AdsChoice choice) {
+    if (button)
+      _clicks.push_back(
+          button->OnClick().Listen(engine::WhileAlive(self, [choice](AdsChoicePanel& p) { p.ButtonChoose(choice); })));
+  };
+  bind(asDesigned, AdsChoice::AsDesigned);
+  bind(fewer, AdsChoice::Fewer);
+  bind(onlyVideos, AdsChoice::OnlyVideos);
+  if (close) _clicks.push_back(close->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonClose(); })));
+}
+
+bool AdsChoicePanel::Shown() const { return root && root->activeSelf(); }
+
+void AdsChoicePanel::OpenBehindGate() {
+  if (Shown()) return;
+  GrownUpGate* gate = GrownUpGate::Instance;
+  if (!gate) {
+    engine::Log::Warning("Ads choice: no grown-ups' gate; not opened");
+    return;
+  }
+  gate->Open(engine::WhileAlive(engine::Ref<AdsChoicePanel>(*this), [](AdsChoicePanel& p) { p.Show(); }));
+}
+
+void AdsChoicePanel::Show() {
+  if (auto* r = root.Get()) r->SetActive(true);
+  ShowTicks();
+}
+
+void AdsChoicePanel::ShowTicks() {
+  const AdsChoice saved = SavedAdsChoice();
+  const std::pair<const engine::Ref<ButtonScaleAnimation>*, AdsChoice> rows[] = {
+      {&asDesigned, AdsChoice::AsDesigned}, {&fewer, AdsChoice::Fewer}, {&onlyVideos, AdsChoice::OnlyVideos}};
+  for (auto [button, choice] : rows)
+    if (ButtonScaleAnimation* b = button->Get())
+      if (engine::Object* tick = b->gameObject().Find("Tick")) tick->SetActive(choice == saved);
+}
+
+void AdsChoicePanel::ButtonChoose(AdsChoice choice) {
+  if (!Shown()) return;
+  SaveAdsChoice(choice);
+  engine::Log::Info(std::string("Ads choice: ") + AdsChoiceName(choice));
+  ShowTicks();
+}
+
+void AdsChoicePanel::ButtonClose() {
+  if (auto* r = root.Get()) r->SetActive(false);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The parent's ads choice, behind the grown-ups' gate: three big rows (as designed, fewer, only
+// the videos my child chooses), a tick on the one saved, and a close button. A row saves its
+// choice at once in the plain store, where the ads manager reads it before every advert.
+#include <vector>
+
+#include "framework/event.h"
+#include "framework/singleton.h"
+#include "platform/scene/ref.h"
+#include "services/ads/ads_choice.h"
+
+class ButtonScaleAnimation;
+
+class AdsChoicePanel : public Singleton<AdsChoicePanel> {
+ public:
+  engine::Ref<engine::Object> root;
+  engine::Ref<ButtonScaleAnimation> asDesigned;
+  engine::Ref<ButtonScaleAnimation> fewer;
+  engine::Ref<ButtonScaleAnimation> onlyVideos;
+  engine::Ref<ButtonScaleAnimation> close;
+  // Each row has a "Tick" child, shown on the saved choice.
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+
+  // Opens the gate; the panel shows once it is passed (nothing when it is closed instead).
+  void OpenBehindGate();
+  bool Shown() const;
+
+  void ButtonChoose(AdsChoice choice);
+  void ButtonClose();
+
+ private:
+  void Show();
+  void ShowTicks();
+
+  std::vector<Event<>::Subscription> _clicks;
+};
