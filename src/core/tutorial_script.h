@@ -34,11 +34,15 @@ inline constexpr std::string_view ContinueReward = "ContinueReward";
 inline constexpr std::string_view ContinueProfile = "ContinueProfile";
 inline constexpr std::string_view MiniGameShortcut = "MiniGameShortcut";
 inline constexpr std::string_view Bank = "Bank";
+// Gestures that change nothing: a caress of the cat, a tap on a room's decoration.
+inline constexpr std::string_view Caress = "Caress";
+inline constexpr std::string_view Decoration = "Decoration";
 
 inline constexpr std::array kAll{RoomKitchen, RoomBathroom, RoomBedroom,    RoomLiving,      SwitchRoom,
                                  Fridge,      MedicineBox,  Feed,           SlotShop,        Carry,
                                  TubDrop,     ToiletButton, TubButton,      Sink,            Lamp,
-                                 ContinueReward, ContinueProfile, MiniGameShortcut, Bank};
+                                 ContinueReward, ContinueProfile, MiniGameShortcut, Bank,
+                                 Caress,      Decoration};
 }  // namespace tutorial_action
 
 // What ends a row besides its own gesture.

@@ -4,6 +4,7 @@
 #include "shared/cat/bone_follower.h"
 #include "shared/cat/cat_body.h"
 #include "shared/cat/pointer.h"
+#include "shared/decoration.h"
 #include "shared/fx_bumble.h"
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
@@ -17,4 +18,5 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<CatBody>("CatBody");
   registry.Register<BoneFollower>("BoneFollower");
   registry.Register<Pointer>("Pointer");
+  registry.Register<Decoration>("Decoration");
 }

@@ -6,7 +6,7 @@ namespace sfx {
 
 std::span<const SoundRecipe> SoundRecipes() {
   // Voices get 0.3 s and longer pieces more, so a quick double request never stacks them.
-  static const std::array<SoundRecipe, 49> kSounds = {{
+  static const std::array<SoundRecipe, 51> kSounds = {{
       {"Shower", 0.1f, true, MakeShower},
       {"LampSwitch", 0.1f, false, MakeLampSwitch},
       {"Eat", 0.3f, false, MakeEat},
@@ -56,6 +56,8 @@ std::span<const SoundRecipe> SoundRecipes() {
       {"EatFullHappy", 0.3f, false, MakeEatFullHappy},
       {"Blow", 0.3f, false, MakeBlow},
       {"BrushTeeth", 0.1f, true, MakeBrushTeeth},
+      {"Purr", 0.8f, false, MakePurr},
+      {"Boing", 0.2f, false, MakeBoing},
   }};
   return kSounds;
 }

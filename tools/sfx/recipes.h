@@ -32,6 +32,7 @@ Buffer MakeAngryCat(Rng& rng);
 Buffer MakeHealingCat(Rng& rng);
 Buffer MakeYawn(Rng& rng);
 Buffer MakeGiggle(Rng& rng);
+Buffer MakePurr(Rng& rng);
 Buffer MakeEatFullHappy(Rng& rng);
 Buffer MakeSpicy(Rng& rng);
 Buffer MakePoopMouth(Rng& rng);
@@ -56,6 +57,7 @@ Buffer MakeBrushTeeth(Rng& rng);
 // Interface, rewards and the jumping game.
 Buffer MakeButton(Rng& rng);
 Buffer MakeTouch(Rng& rng);
+Buffer MakeBoing(Rng& rng);
 Buffer MakeCollectCoin(Rng& rng);
 Buffer MakeLevelUp(Rng& rng);
 Buffer MakeFullStats(Rng& rng);

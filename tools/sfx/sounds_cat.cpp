@@ -89,6 +89,13 @@ Buffer MakeHappyCat2(Rng& rng) {
   return out;
 }
 
+Buffer MakePurr(Rng& rng) {
+  // A long, slow contented purr for a caress, with a soft "mrr" at its start.
+  Buffer out = Purr(1.1, 48, rng);
+  MixInto(out, Chirp(0.22, 480, 560, rng), 0.0, 0.35);
+  return out;
+}
+
 Buffer MakePickUpHappyCat(Rng& rng) {
   // A questioning "mrrp?" that rises.
   return Chirp(0.38, 450, 840, rng);

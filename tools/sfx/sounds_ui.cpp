@@ -33,6 +33,14 @@ Buffer MakeTouch(Rng& rng) {
   return out;
 }
 
+Buffer MakeBoing(Rng& rng) {
+  // A soft springy "boing" for a tapped toy or piece of furniture.
+  Buffer out = Blip(300, 620, 0.09, 0.004);
+  MixInto(out, Blip(620, 420, 0.12, 0.004), 0.07, 0.7);
+  MixInto(out, Click(1200, 0.006, rng), 0.0, 0.06);
+  return out;
+}
+
 Buffer MakeCollectCoin(Rng&) {
   // The classic bright two-note coin chime: B5 then E6.
   Buffer out = Chime(MidiToHz(83), 0.3, 0.8);

@@ -15,7 +15,7 @@ constexpr std::string_view kSoundNames[] = {
     "DentistPickUpTool", "DentistPutDownTool", "DentistRemovingFood", "DentistBrushTeeth",
     "DentistUBrush",    "DentistSpray",        "DentistDentalDrill", "DentistTeethCrack",
     "DentistStepDone",  "Spicy",               "EatFullHappy",     "Blow",
-    "BrushTeeth",
+    "BrushTeeth",       "Purr",                "Boing",
 };
 static_assert(std::size(kSoundNames) == kSoundTypeCount);
 

@@ -57,9 +57,11 @@ enum class SoundType : std::int32_t {
   EatFullHappy = 46,
   Blow = 47,
   BrushTeeth = 48,
+  Purr = 49,
+  Boing = 50,
 };
 
-inline constexpr int kSoundTypeCount = 49;
+inline constexpr int kSoundTypeCount = 51;
 inline constexpr int kMusicTypeCount = 4;
 
 // The name of a value; "?" for a number outside the enumeration.

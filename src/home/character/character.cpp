@@ -24,6 +24,7 @@ void Character::Fields(engine::FieldVisitor& v) {
   CatBody::Fields(v);
   v.Field("state", state, {"None", "Thought", "Move", "Angry"});
   v.Field("starFx", starFx);
+  v.Field("heartFx", heartFx);
   v.Field("bubble", bubble);
   v.Field("fxChilli", fxChilli);
 }

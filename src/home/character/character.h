@@ -13,6 +13,7 @@
 #include "framework/input_lock.h"
 #include "home/character/bubble.h"
 #include "platform/base/json.h"
+#include "platform/tween/tween_handle.h"
 #include "shared/cat/cat_body.h"
 
 namespace Home {
@@ -37,6 +38,7 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   engine::Ref<engine::Object> starFx;
   engine::Ref<Bubble> bubble;
   engine::Ref<engine::Object> fxChilli;
+  engine::Ref<engine::Object> heartFx;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -78,6 +80,9 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   void EatChilli(std::string_view animationName);
   void Sleeping(bool isSleeping);
   void ActiveStarFx();
+  // A caress: a purr, a heart burst and the content animation, for the idle cat with no bubble
+  // while nothing holds the lock; no need or saved value changes. True when it answered.
+  bool Caress();
 
   // Thoughts and refusals.
   void Angry(AngryState angryState, bool isContinue);
@@ -111,6 +116,7 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   void EndLoading() override;
   void UpdateBrain(float dt) override;
   bool MayPick() const override;
+  void Tapped() override;
   void BeforeLift() override;
   void AfterLift() override;
   void Landed() override;
@@ -130,6 +136,8 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   void PointFromCatToItem();
   HomeManager* Manager() const;
   void NeedCheck();
+  bool MayCaress() const;
+  void BurstHearts();
   void ShowThought(std::string_view animation, Bubble::BubbleType icon);
   void EndThought();
   void Sleepy();
@@ -150,6 +158,8 @@ class Character : public CatBody, public engine::IPointerClickHandler {
   Callback<> _onBack;
   std::string _animName;
   float _timeConfig = kStuckLock;
+  engine::TweenHandle _heartTween;
+  engine::TweenHandle _heartHide;
 };
 
 }  // namespace Home

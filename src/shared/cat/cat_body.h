@@ -121,6 +121,8 @@ class CatBody : public engine::Component, public engine::IPointerDownHandler, pu
   // what the cat leaves.
   virtual void BeforeLift() {}
   virtual void AfterLift() {}
+  // A press let go where it began, the cat never lifted; a plain body answers with its put-down sound.
+  virtual void Tapped();
   // The drop has set the cat on the floor; a walk has arrived.
   virtual void Landed();
   virtual void Arrived();

@@ -105,13 +105,15 @@ void CatBody::OnPointerUp(const engine::PointerEventData& e) {
   // The release point decides, whether or not a frame has followed the pointer there.
   DragTo(ToWorld(e.position));
   _pick = false;
-  AudioManager::Current().Play(SoundType::PutDownCat);
   // A tap leaves the cat where it is; a cat that was lifted and brought back still comes down.
-  if (!_lifted && Distance2D(_mousePosition, _originMousePosition) <= kLiftDistance) return;
+  if (!_lifted && Distance2D(_mousePosition, _originMousePosition) <= kLiftDistance) return Tapped();
+  AudioManager::Current().Play(SoundType::PutDownCat);
   ColliderGraphic* item = PhysicGraphic::FindCast(_position.xy(), std::uint32_t(mask));
   if (item && GoToItem(item->gameObject().name, kItemDuration)) return;
   DropToFloor();
 }
+
+void CatBody::Tapped() { AudioManager::Current().Play(SoundType::PutDownCat); }
 
 bool CatBody::GoToItem(std::string_view, float) { return false; }
 

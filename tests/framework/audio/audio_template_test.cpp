@@ -57,7 +57,7 @@ TEST(SoundList, UnusableEntriesAreSkippedWithAWarningEach) {
   engine::Json file = {
       {"sounds",
        {{{"soundType", "Touch"}, {"audioClip", "good.wav"}, {"duration", 0.25}},
-        {{"soundType", "Purr"}, {"audioClip", "good.wav"}},
+        {{"soundType", "Hiss"}, {"audioClip", "good.wav"}},
         {{"soundType", "Eat"}, {"audioClip", "missing.wav"}},
         {{"soundType", "Yawn"}, {"audioClip", "good.wav"}, {"duration", -1}},
         "Button"}},

@@ -19,7 +19,8 @@ const char* const kSoundTypes[] = {
     "Touch", "Yawn", "Soap", "CollectCoin", "PlayGame", "JumpingJump", "JumpingFall", "JumpingHighScore",
     "JumpingCollectTime", "Giggle", "Sleep", "DentistTrayAppear", "DentistTrayBack", "DentistPickUpTool",
     "DentistPutDownTool", "DentistRemovingFood", "DentistBrushTeeth", "DentistUBrush", "DentistSpray",
-    "DentistDentalDrill", "DentistTeethCrack", "DentistStepDone", "Spicy", "EatFullHappy", "Blow", "BrushTeeth"};
+    "DentistDentalDrill", "DentistTeethCrack", "DentistStepDone", "Spicy", "EatFullHappy", "Blow", "BrushTeeth",
+    "Purr", "Boing"};
 const char* const kMusicTypes[] = {"Home", "Jumping", "Town", "Hospital"};
 
 // The sounds the game plays on its looping channel.
