@@ -13,6 +13,7 @@
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/physics/collider2d.h"
 #include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/graphic.h"
 #include "platform/store/pref_database.h"
 #include "services/house_ads/grown_up_gate.h"
 
@@ -23,7 +24,8 @@ namespace {
 using PointerType = engine::InputSystem::EventType;
 
 // Where an object takes pointer input, in layout pixels with the origin top left as scripts
-// write them: its rectangle, else the bounds of its 2D shape, else an empty rectangle at its
+// write them: with `hitArea`, the bounds of a graphic that takes presses on part of its
+// rectangle only; else its rectangle, else the bounds of its 2D shape, else an empty rectangle at its
 // position.
 struct LayoutRect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -31,11 +33,19 @@ struct LayoutRect {
   float CenterY() const { return y + h * 0.5f; }
 };
 
-LayoutRect LayoutRectOf(engine::Engine& eng, engine::Object& o) {
+LayoutRect LayoutRectOf(engine::Engine& eng, engine::Object& o, bool hitArea = false) {
   engine::Vec2 pts[engine::Collider2D::kMaxPoints];
   int n = 1;
   pts[0] = o.transform().Position().xy();
-  if (o.transform().IsRect()) {
+  engine::Vec2 lo, hi;
+  auto* graphic = o.GetComponent<engine::Graphic>();
+  if (hitArea && graphic && graphic->HitBounds(lo, hi)) {
+    pts[0] = lo;
+    pts[1] = {hi.x, lo.y};
+    pts[2] = hi;
+    pts[3] = {lo.x, hi.y};
+    n = 4;
+  } else if (o.transform().IsRect()) {
     o.transform().WorldCorners(pts);
     n = 4;
   } else if (auto* col = o.GetComponent<engine::Collider2D>()) {
@@ -318,7 +328,7 @@ std::optional<int> Driver::Unexpected(int line, const std::string& message) {
 
 void Driver::Tree() {
   for (engine::Object* o : game_->engine().input().Targets()) {
-    LayoutRect r = LayoutRectOf(game_->engine(), *o);
+    LayoutRect r = LayoutRectOf(game_->engine(), *o, true);
     out_ << o->Path() << " " << std::lround(r.x) << " " << std::lround(r.y) << " " << std::lround(r.w) << " "
          << std::lround(r.h) << "\n";
   }

@@ -5,39 +5,21 @@
 
 #include <string>
 
-#include "app/game.h"
 #include "home/character/character.h"
 #include "home/home_manager.h"
-#include "platform/base/clock.h"
 #include "platform/render/offscreen_renderer.h"
-#include "platform/store/memory_pref_store.h"
+#include "returning_home.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 540, kHeight = 960;
 
-engine::EngineSettings Settings() {
-  engine::EngineSettings s;
-  s.assetDir = engine::DefaultAssetDir();
-  return s;
-}
-
-class HomeRedrawTest : public ::testing::Test {
+class HomeRedrawTest : public ReturningHome {
  protected:
-  HomeRedrawTest() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    // Past the tutorial, so the home opens as a returning player sees it.
-    store_.SetInt(std::string(PURR_APP_ID) + "Tutorial", 0);
-    store_.Save();
-    EXPECT_TRUE(game_.Boot("Home"));
-  }
-
   // Steps the game, drawing each frame as the window does.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      clock_.AdvanceSeconds(kFrame);
-      game_.engine().Step(kFrame);
+      Step(1);
       partial_.RenderChanges(game_.engine(), kWidth, kHeight);
     }
   }
@@ -51,9 +33,6 @@ class HomeRedrawTest : public ::testing::Test {
     return {};
   }
 
-  engine::FakeClock clock_{engine::DateTime::ToTicks(2026, 3, 1, 8)};
-  engine::MemoryPrefStore store_;
-  app::Game game_{Settings(), engine::EngineServices{&clock_, &store_}};
   engine::OffscreenRenderer partial_, whole_;
 };
 

@@ -178,6 +178,38 @@ TEST(DrawListSkeleton, EachVisibleAttachmentIsAQuadInLayoutPixels) {
   EXPECT_NEAR(ur.y, 960 + 20 + 50, 1e-2f);
 }
 
+TEST(DrawListSkeleton, ADrawnHitTakesPressesOnlyOnThePictures) {
+  test::ScratchAssets assets;
+  assets.Write("skeletons/blob.json", R"({
+    "images": "art/blob",
+    "bones": [ { "name": "root" }, { "name": "head", "parent": "root", "x": 20, "y": 10 } ],
+    "slots": [ { "name": "head", "bone": "head", "attachment": "head" }, { "name": "TURNON-d1", "bone": "root" } ],
+    "skins": { "default": { "head": { "head": { "width": 100, "height": 50 } } } }
+  })");
+  test::SceneFixture scene(assets.dir());
+  Object& cat = scene.Element("Cat", {0, 0}, {300, 300});
+  SkeletonGraphic& g = cat.AddComponent<SkeletonGraphic>([](SkeletonGraphic& s) {
+    s.player.skeletonName = "blob";
+    s.hitDrawn = 1;
+  });
+  // World units are 100 layout pixels from the centre: the head covers (-30..70, -15..35) pixels.
+  EXPECT_TRUE(g.HitTest({0.2f, 0.1f}));
+  EXPECT_TRUE(g.HitTest({0.65f, 0.1f}));
+  EXPECT_FALSE(g.HitTest({0.68f, 0.33f}));  // a corner of the picture, outside its round part
+  EXPECT_FALSE(g.HitTest({-1.0f, 0}));      // in the rectangle, beside the picture
+  EXPECT_FALSE(g.HitTest({0.2f, 0.4f}));
+  Vec2 lo, hi;
+  ASSERT_TRUE(g.HitBounds(lo, hi));
+  EXPECT_NEAR(lo.x, -0.3f, 1e-3f);
+  EXPECT_NEAR(lo.y, -0.15f, 1e-3f);
+  EXPECT_NEAR(hi.x, 0.7f, 1e-3f);
+  EXPECT_NEAR(hi.y, 0.35f, 1e-3f);
+
+  g.hitDrawn = 0;  // the whole rectangle again
+  EXPECT_TRUE(g.HitTest({-1.0f, 0}));
+  EXPECT_FALSE(g.HitBounds(lo, hi));
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -2,6 +2,9 @@
 // Skeletal animations on scene objects: SkeletonGraphic in a canvas (the home cat, the
 // wardrobe preview), SkeletonAnimation in the world (the jumping cat, germs). Each plays on its
 // own every frame with the game's frame time; the game sets animations on its state.
+#include <string>
+#include <vector>
+
 #include "platform/base/log.h"
 #include "platform/scene/skeleton/skeleton_player.h"
 #include "platform/scene/ui/graphic.h"
@@ -36,11 +39,31 @@ class SkeletonHost : public Base {
 
 class SkeletonGraphic : public SkeletonHost<Graphic> {
  public:
+  // Above 0, presses land only on the pictures of the pose drawn, each in an ellipse this
+  // fraction of its size, not on the whole rectangle: a body standing in front of furniture
+  // leaves the furniture beside it pressable.
+  float hitDrawn = 0;
+  // Pictures that take no press, by a part of their path: sparse ones (a trail of dots) whose
+  // ellipse would reach over what shows between them.
+  std::vector<std::string> hitIgnore;
+  // Pointed pictures (ears), by a part of their path, that take presses only in their middle.
+  std::vector<std::string> hitNarrow;
+  static constexpr float kNarrow = 0.75f;
+
   SkeletonGraphic() { raycastTarget = false; }
   void Fields(FieldVisitor& v) override {
     Graphic::Fields(v);
+    v.Field("hitDrawn", hitDrawn);
+    v.Field("hitIgnore", hitIgnore);
+    v.Field("hitNarrow", hitNarrow);
     player.Fields(v);
   }
+  bool HitTest(Vec2 world) const override;
+  bool HitBounds(Vec2& lo, Vec2& hi) const override;
+
+ private:
+  // The fraction of the picture's size its hit ellipse has; 0 for none.
+  float HitFraction(const SkeletonDrawItem& item) const;
 };
 
 class SkeletonAnimation : public SkeletonHost<Component> {

@@ -20,6 +20,8 @@ class Graphic : public Component {
     Rect r = transform().LocalRect();
     return r.Contains(transform().InverseTransformPoint(world));
   }
+  // The world bounds of where HitTest answers true, when that is not the whole rectangle.
+  virtual bool HitBounds(Vec2& /*lo*/, Vec2& /*hi*/) const { return false; }
   // Colour alpha times the alpha of every canvas group above the element.
   float EffectiveAlpha() const;
 };

@@ -19,6 +19,9 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // Above 0, presses land only in an ellipse this fraction of the rectangle's size, centred in
+  // it: a round picture leaves its corners to what shows behind them.
+  float hitEllipse = 0;
 
   void Fields(FieldVisitor& v) override {
     Graphic::Fields(v);
@@ -29,6 +32,16 @@ class Image : public Graphic {
     v.Field("fillAmount", fillAmount);
     v.Field("fillClockwise", fillClockwise);
     v.Field("preserveAspect", preserveAspect);
+    v.Field("hitEllipse", hitEllipse);
+  }
+  bool HitTest(Vec2 world) const override {
+    if (hitEllipse <= 0) return Graphic::HitTest(world);
+    Rect r = transform().LocalRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    Vec2 p = transform().InverseTransformPoint(world);
+    Vec2 c = r.Center();
+    float dx = (p.x - c.x) / (r.width * 0.5f * hitEllipse), dy = (p.y - c.y) / (r.height * 0.5f * hitEllipse);
+    return dx * dx + dy * dy <= 1;
   }
 };
 
