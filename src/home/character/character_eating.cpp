@@ -7,7 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
-#include "platform/base/random.h"
+#include "home/happy_cat.h"
 
 namespace Home {
 
@@ -19,8 +19,6 @@ constexpr float kChilliDelay = 2.0f;
 constexpr float kFullHappySoundDelay = 0.5f;
 constexpr float kGiggleDelay = 0.2f;
 constexpr int kTutorialMeal = 100;
-
-void HappyCat(AudioManager& audio) { audio.Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2); }
 
 }  // namespace
 
@@ -41,12 +39,12 @@ void Character::Eating(FoodType type, int ability) {
   switch (type) {
     case FoodType::MaxEnergy:
       audio.Play(SoundType::FullStats);
-      HappyCat(audio);
+      PlayHappyCat();
       for (StateType t : kAllStateTypes) game.Addition(t, 100);
       break;
     case FoodType::Sleep:
       audio.Play(SoundType::Eat);
-      HappyCat(audio);
+      PlayHappyCat();
       game.Addition(StateType::Alertness, 100);
       break;
     case FoodType::Sick:

@@ -7,10 +7,10 @@
 #include "framework/audio/audio_manager.h"
 #include "home/character/character.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "shared/cat/cat_surroundings.h"
+#include "home/happy_cat.h"
 
 namespace Home {
 
@@ -92,7 +92,7 @@ void Character::FinishToilet(InputLock::Hold& visit) {
   GameState& game = GameState::Current();
   game.Addition(StateType::Dirty, kToiletDirty);
   if (game.Needs().Fraction(StateType::Dirty) >= 1.0f)
-    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
+    PlayHappyCat();
   visit.Release();
   BackToParent(true, true);
   ResetDefaultAnim();

@@ -11,12 +11,12 @@
 #include "home/rooms/bath_room.h"
 #include "home/rooms/room_links.h"
 #include "home/rooms/sprite_size.h"
-#include "platform/base/random.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/tween/tween_manager.h"
 #include "shared/fx_bumble.h"
+#include "home/happy_cat.h"
 
 namespace Home {
 
@@ -121,7 +121,7 @@ void BathRoom::Rinse() {
   GameState& state = GameState::Current();
   state.Addition(StateType::Dirty, kRinseDirty * float(_ids.size()));
   if (state.Needs().Fraction(StateType::Dirty) >= 1.0f)
-    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
+    PlayHappyCat();
   _isSoapResult = false;
   _ids.clear();
 }

@@ -9,9 +9,9 @@
 #include "home/rooms/bed_room.h"
 #include "home/rooms/room_links.h"
 #include "home/tutorial/tutorial.h"
-#include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "home/happy_cat.h"
 
 namespace Home {
 
@@ -40,7 +40,7 @@ void BedRoom::SleepTick() {
   // Full or not, each tick earns its experience.
   state.Addition(StateType::Alertness, kSleepPoints);
   if (!wasRested && alertness() >= 1.0f)
-    AudioManager::Current().Play(engine::Random::Range(0, 2) == 0 ? SoundType::HappyCat1 : SoundType::HappyCat2);
+    PlayHappyCat();
 }
 
 void BedRoom::EndTutorialNight() {

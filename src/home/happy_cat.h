@@ -1,0 +1,4 @@
+#pragma once
+// The cat's contented sound: one of its two happy calls, chosen at random, so repeated care
+// does not always sound the same.
+void PlayHappyCat();
