@@ -36,8 +36,6 @@ const std::map<std::string, std::vector<std::string>> kAlsoStandsFor = {
     {"Canvas/Rooms/Bathroom/Front/BoxHit",
      {"Canvas/Rooms/Bathroom/Contents/NotiClose", "Canvas/Rooms/Bathroom/Contents/NotiOpen"}},
     {"Canvas/Rooms/Kitchen/Fridge", {"Canvas/Rooms/Kitchen/NotiClose", "Canvas/Rooms/Kitchen/NotiOpen"}},
-    // Left for now: the television's tap area reaches the trail of dots under the cat's thought.
-    {"Canvas/Rooms/Living/Television", {"Canvas/Rooms/Living/Cat/Bubble"}},
 };
 
 bool Within(const engine::Object* o, const engine::Object* root) {
