@@ -2,6 +2,7 @@
 // Base of the popups (settings, out of money): unlike the panels, a popup hides first and then
 // runs its close action, so what the action opens is not covered by the popup going away.
 #include "framework/callback.h"
+#include "platform/base/json.h"
 #include "platform/scene/component.h"
 
 class PopupVirtual : public engine::Component {
@@ -14,4 +15,6 @@ class PopupVirtual : public engine::Component {
   virtual void ButtonClose();
 
   bool IsOpen() const;
+  // What the driver's dump shows of this popup besides its name (a page, a tab...).
+  virtual void DumpState(engine::Json& /*out*/) const {}
 };
