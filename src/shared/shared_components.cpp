@@ -8,9 +8,12 @@
 #include "shared/fx_bumble.h"
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
+#include "shared/panels/fashion_shop.h"
+#include "shared/panels/fashion_shop_item.h"
 #include "shared/panels/food_shop.h"
 #include "shared/panels/mini_games.h"
 #include "shared/panels/panel_controller.h"
+#include "shared/panels/panel_on_start.h"
 #include "shared/popups/out_of_money_popup.h"
 #include "shared/popups/popup_controller.h"
 #include "shared/popups/setting.h"
@@ -31,4 +34,8 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupController>("PopupController");
   registry.Register<OutOfMoneyPopup>("OutOfMoneyPopup");
   registry.Register<Setting>("Setting");
+  // The wardrobe shop.
+  registry.Register<FashionShop>("FashionShop");
+  registry.Register<FashionShopItem>("FashionShopItem");
+  registry.Register<PanelOnStart>("PanelOnStart");
 }
