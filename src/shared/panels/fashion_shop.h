@@ -26,8 +26,7 @@ class FashionShopItem;
 
 class FashionShop : public PanelVirtual {
  public:
-  // The menu's slide in; OutFlash once the tween layer has it.
-  static constexpr engine::Ease kMenuEase = engine::Ease::OutQuad;
+  static constexpr engine::Ease kMenuEase = engine::Ease::OutFlash;  // the menu's slide in
   static constexpr float kPartRowOffset = -150;  // the scroll view's top below the part tabs
 
   // Editor fields.
