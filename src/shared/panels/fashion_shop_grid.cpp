@@ -14,6 +14,7 @@
 #include "platform/scene/ui/image.h"
 #include "platform/scene/world.h"
 #include "shared/panels/fashion_shop.h"
+#include "shared/panels/fashion_shop_grid.h"
 #include "shared/panels/fashion_shop_item.h"
 #include "shared/sprite_size.h"
 
@@ -32,6 +33,24 @@ void SetTopOffset(engine::Object& o, float top) {
 }
 
 }  // namespace
+
+FashionGrid FashionGrid::Fit(float width, float itemWidth, float spacing) {
+  FashionGrid grid;
+  const float fit = width - spacing;
+  grid.columns = itemWidth + spacing > 0 ? int((fit - std::fmod(fit, itemWidth + spacing)) / (itemWidth + spacing)) : 0;
+  if (grid.columns < 1) {
+    engine::Log::Warning("FashionShop: the scroll view is narrower than one item; one column is used");
+    grid.columns = 1;
+  }
+  grid.spacingX = (width - itemWidth * float(grid.columns)) / float(grid.columns + 1);
+  return grid;
+}
+
+float FashionGridHeight(std::size_t count, int columns, float itemHeight, float spacingY) {
+  std::size_t perRow = std::size_t(std::max(1, columns));
+  std::size_t rows = (count + perRow - 1) / perRow;
+  return spacingY / 2 + float(rows) * (itemHeight + spacingY);
+}
 
 FashionPartGroup* FashionShop::Group() const {
   auto& groupsData = GameState::Current().Wardrobe().MutableFashionData().groups;
@@ -63,18 +82,11 @@ void FashionShop::InitializeItems() {
   for (const auto& g : GameState::Current().Wardrobe().FashionData().groups)
     for (const auto& p : g.fashionParts) n = std::max(n, p.fashions.size());
 
-  const float width = s->transform().Size().x;
   const engine::Vec2 size = ItemSize();
   const float w = size.x, h = size.y;
-  // As many columns as (w + gap) fit in the width less one gap; the free width is then shared
-  // by the gaps before, between and after them.
-  const float fit = width - _spacingX;
-  _numCount = int((fit - std::fmod(fit, w + _spacingX)) / (w + _spacingX));
-  if (_numCount < 1) {
-    engine::Log::Warning("FashionShop: the scroll view is narrower than one item; one column is used");
-    _numCount = 1;
-  }
-  _spacingX = (width - w * float(_numCount)) / float(_numCount + 1);
+  const FashionGrid grid = FashionGrid::Fit(s->transform().Size().x, w, _spacingX);
+  _numCount = grid.columns;
+  _spacingX = grid.spacingX;
 
   for (std::size_t i = 0; i < n; ++i) {
     engine::Object* view = gameObject().world().Instantiate(templateItem->gameObject(), c);
@@ -95,9 +107,7 @@ void FashionShop::InitializeItems() {
 void FashionShop::SetContentHeight(std::size_t count) {
   engine::Object* c = content.Get();
   if (!c) return;
-  const float h = ItemSize().y;
-  std::size_t rows = (count + std::size_t(_numCount) - 1) / std::size_t(_numCount);
-  c->transform().SetSizeDelta({0, _spacingY / 2 + float(rows) * (h + _spacingY)});
+  c->transform().SetSizeDelta({0, FashionGridHeight(count, _numCount, ItemSize().y, _spacingY)});
 }
 
 void FashionShop::ButtonSelectGroup(int id) {
