@@ -1,7 +1,8 @@
 #pragma once
-// Opens one of the scene's panels at its first frame, through the scene's PanelController, as
-// a player would: a scene made of the controller and this shows the panel on its own
-// (`--scene FashionShop`), for the driver's scripts and for looking at it.
+// Opens one of the scene's panels when the scene's loading ends (at its first frame without a
+// loading screen), through the scene's PanelController, as a player would: a scene made of the
+// controller and this shows the panel on its own (`--scene FashionShop`), for the driver's
+// scripts and for looking at it.
 #include <string>
 
 #include "platform/scene/component.h"
@@ -14,4 +15,7 @@ class PanelOnStart : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override { v.Field("panel", panel); }
   void Start() override;
+
+ private:
+  void OpenPanel();
 };
