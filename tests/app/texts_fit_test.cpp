@@ -1,5 +1,5 @@
 // The words of the reminders, the level card, the house ads and the consent form, the loading
-// tips and the placeholder scenes, in both languages: each comes from the string tables (or the
+// tips, the placeholder scenes and the wardrobe shop, in both languages: each comes from the string tables (or the
 // editor data that holds both languages) and fits its box as the renderer lays it out, with
 // the system's fonts, at full size and at the screenshots' half size.
 #include <gtest/gtest.h>
@@ -249,6 +249,12 @@ TEST_F(TextsFit, TheLoadingScreenAndThePlaceholderScenes) {
     SCOPED_TRACE(scene.name);
     Check();
   }
+}
+
+TEST_F(TextsFit, TheWardrobeShop) {
+  Place("panels/FashionShop");
+  AddKeyed(*engine_.world().Find("Canvas/FashionShop"));
+  Check();
 }
 
 }  // namespace
