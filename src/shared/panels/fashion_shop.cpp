@@ -92,11 +92,9 @@ void FashionShop::FirstActivation() {
 void FashionShop::UIAnimStart() {
   if (engine::Object* f = fog.Get()) f->SetActive(true);
   if (engine::Object* b = btnBack.Get()) {
+    // The tween's own delay: a cancelled timer must never leave the shop without its way out.
     b->transform().SetAnchoredPosition({-_backPosition.x, _backPosition.y});
-    engine::Ref<engine::Object> back(*b);
-    TweenExtensions::Float(0.5f, engine::WhileAlive(back, [to = _backPosition](engine::Object& o) {
-                             TweenAnchoredPosition(o, to, 0.3f, engine::Ease::OutQuad);
-                           }));
+    TweenAnchoredPosition(*b, _backPosition, 0.3f, engine::Ease::OutQuad).SetDelay(0.5f);
   }
   engine::Object* m = menu.Get();
   if (!m) return;
