@@ -108,3 +108,15 @@ TEST(ScrollView, AFlickGlidesOnAndComesToRest) {
   EXPECT_FLOAT_EQ(l.Y(), rest) << "and stops";
   EXPECT_LE(rest, 600);
 }
+
+TEST(ScrollView, AListSlidPastItsEndComesBackWithoutAJump) {
+  List l;
+  l.content->transform().SetAnchoredPosition({0, 900});
+  l.Drag(-100, 10, 30);
+  EXPECT_NEAR(l.Y(), 800, 1) << "it follows the finger from where it was";
+  l.Drag(100, 10, 30);
+  EXPECT_NEAR(l.Y(), 800, 1) << "but goes no further past the end";
+  l.Drag(-400, 40, 30);
+  l.Drag(300, 30, 30);
+  EXPECT_FLOAT_EQ(l.Y(), 600) << "back inside, it keeps to the bounds";
+}

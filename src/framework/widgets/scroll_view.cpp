@@ -26,9 +26,11 @@ float ScrollView::MaxScroll() const {
 void ScrollView::ScrollTo(float y) {
   engine::Object* c = content.Get();
   if (!c) return;
-  float clamped = std::clamp(y, 0.f, MaxScroll());
-  if (clamped != y) _velocity = 0;
   engine::Vec2 p = c->transform().AnchoredPosition();
+  // A list the game slid past its end (to show a row at the top) comes back from there as the
+  // finger moves it, rather than jumping.
+  float clamped = std::clamp(y, std::min(0.f, p.y), std::max(MaxScroll(), p.y));
+  if (clamped != y) _velocity = 0;
   c->transform().SetAnchoredPosition({p.x, clamped});
 }
 
