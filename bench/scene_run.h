@@ -4,8 +4,12 @@
 // frame of exactly 1/60 s.
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "app/game.h"
 #include "platform/base/clock.h"
+#include "platform/render/offscreen_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 
@@ -36,3 +40,21 @@ struct SceneRun {
     return s;
   }
 };
+
+// Times `run.Step()` drawn offscreen: whole each frame, or (`changes`) as the window draws it,
+// the surface keeping the last frame and only what changed drawn again.
+template <class Run>
+void TimeDrawnFrames(benchmark::State& state, Run& run, bool changes) {
+  engine::OffscreenRenderer offscreen;
+  offscreen.Render(run.game.engine());  // fills the caches
+  const int before = offscreen.renderer()->svgs().RasterCount();
+  for (auto _ : state) {
+    run.Step();
+    if (changes) offscreen.RenderChanges(run.game.engine());
+    else offscreen.Render(run.game.engine());
+  }
+  // Pictures drawn at a size not seen before are rasterised again: part of the frame's cost.
+  if (changes)
+    state.counters["rasters"] =
+        benchmark::Counter(offscreen.renderer()->svgs().RasterCount() - before, benchmark::Counter::kAvgIterations);
+}

@@ -4,8 +4,6 @@
 // and as the window draws it.
 #include <benchmark/benchmark.h>
 
-#include "platform/render/offscreen_renderer.h"
-#include "platform/render/renderer.h"
 #include "scene_run.h"
 #include "world/world_controller.h"
 
@@ -33,27 +31,14 @@ BENCHMARK(BM_TownFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TownFrameDrawn(benchmark::State& state) {
   TownRun run(state.range(0) != 0);
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());  // fills the caches
-  for (auto _ : state) {
-    run.Step();
-    offscreen.Render(run.game.engine());
-  }
+  TimeDrawnFrames(state, run, false);
   state.SetLabel(state.range(0) ? "town, houses hopping, 540x960 software" : "town left alone, 540x960 software");
 }
 BENCHMARK(BM_TownFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// As the window draws it: the surface keeps the last frame and only what changed is drawn again.
 void BM_TownFrameDrawnChanges(benchmark::State& state) {
   TownRun run(state.range(0) != 0);
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());
-  int before = offscreen.renderer()->svgs().RasterCount();
-  for (auto _ : state) {
-    run.Step();
-    offscreen.RenderChanges(run.game.engine());
-  }
-  state.counters["rasters"] = benchmark::Counter(offscreen.renderer()->svgs().RasterCount() - before, benchmark::Counter::kAvgIterations);
+  TimeDrawnFrames(state, run, true);
   state.SetLabel(state.range(0) ? "town, houses hopping, changes only" : "town left alone, changes only");
 }
 BENCHMARK(BM_TownFrameDrawnChanges)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
