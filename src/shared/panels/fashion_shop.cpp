@@ -13,6 +13,7 @@
 #include "platform/scene/ui/text.h"
 #include "shared/cat/cat_body.h"
 #include "shared/cat/happy_cat.h"
+#include "shared/money.h"
 #include "shared/panels/fashion_shop_item.h"
 
 void FashionShop::Fields(engine::FieldVisitor& v) {
@@ -74,6 +75,21 @@ void FashionShop::Open(Callback<> close) {
     RefreshList(false);
   }
   if (!_activated) FirstActivation();
+  // The scene's money bar opens the bank over the shop as the shop's own bank button would.
+  Money* bar = Money::Instance;
+  if (bar && !_lentBar) {
+    _lentBar = true;
+    _barOpenBank = bar->OpenBankAction();
+    _barCloseBank = bar->CloseBankAction();
+    bar->SetEventMoney(HideForBank(), ShowAfterBank());
+  }
+}
+
+void FashionShop::ButtonClose() {
+  if (Money* bar = Money::Instance; bar && _lentBar) bar->SetEventMoney(std::move(_barOpenBank), std::move(_barCloseBank));
+  _lentBar = false;
+  _barOpenBank = _barCloseBank = nullptr;
+  PanelVirtual::ButtonClose();
 }
 
 void FashionShop::FirstActivation() {

@@ -31,11 +31,13 @@ class FashionShop : public PanelVirtual {
 
   // Editor fields.
   engine::Ref<engine::Object> btnBack;  // slides in from the left; its press closes the shop
-  engine::Ref<engine::Object> btnBank;  // beside the balances
+  engine::Ref<engine::Object> btnBank;  // the shop's own bank button, if it has one
   engine::Ref<engine::Object> right;    // off the right edge: where the menu slides in from
   engine::Ref<engine::Object> menu;     // its first child is hidden while it slides
   engine::Ref<engine::Object> fog;      // holds off presses while the menu slides
   engine::Ref<engine::SkeletonGraphic> anim;
+  // The shop's own balance labels, if it has them; the scene's money bar, drawn above every
+  // panel, shows the balances too, and its bank button does the shop's ButtonBank while it is open.
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> gemText;
   engine::Ref<engine::Object> groupSelect;
@@ -54,6 +56,7 @@ class FashionShop : public PanelVirtual {
   void Awake() override;
 
   void Open(Callback<> close) override;
+  void ButtonClose() override;
   void UIAnimStart();
   void RefreshMoney();
   void LoadSkin(bool refresh);
@@ -101,6 +104,8 @@ class FashionShop : public PanelVirtual {
   void Purchase(int id);
   void Wear(int id, bool purchase);
   void OpenOutOfMoney(bool isCoin);
+  Callback<> HideForBank();
+  Callback<> ShowAfterBank();
 
   std::vector<FashionShopItem*> _items;
   std::string _partName;
@@ -117,4 +122,6 @@ class FashionShop : public PanelVirtual {
   engine::Vec2 _menuPosition;  // the menu's place, O
   std::vector<Event<>::Subscription> _taps;
   engine::TweenHandle _slide;  // the grid sliding to the worn item's row
+  Callback<> _barOpenBank, _barCloseBank;  // the money bar's bank actions from before the shop opened
+  bool _lentBar = false;
 };

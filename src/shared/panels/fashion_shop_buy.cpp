@@ -146,12 +146,19 @@ void FashionShop::OpenOutOfMoney(bool isCoin) {
                            s.RefreshMoney();
                            s.RefreshList(false);
                          }),
-                         isCoin, engine::WhileAlive(self, [](FashionShop& s) { s.gameObject().SetActive(false); }),
-                         engine::WhileAlive(self, [](FashionShop& s) {
-                           s.gameObject().SetActive(true);
-                           s.RefreshMoney();
-                           s.RefreshList(false);
-                         }));
+                         isCoin, HideForBank(), ShowAfterBank());
+}
+
+Callback<> FashionShop::HideForBank() {
+  return engine::WhileAlive(engine::Ref<FashionShop>(*this), [](FashionShop& s) { s.gameObject().SetActive(false); });
+}
+
+Callback<> FashionShop::ShowAfterBank() {
+  return engine::WhileAlive(engine::Ref<FashionShop>(*this), [](FashionShop& s) {
+    s.gameObject().SetActive(true);
+    s.RefreshMoney();
+    s.RefreshList(false);
+  });
 }
 
 void FashionShop::ButtonBank() {
@@ -160,11 +167,5 @@ void FashionShop::ButtonBank() {
     engine::Log::Warning("FashionShop: no panel controller in this scene for the bank");
     return;
   }
-  engine::Ref<FashionShop> self(*this);
-  panels->OpenBank(engine::WhileAlive(self, [](FashionShop& s) { s.gameObject().SetActive(false); }),
-                   engine::WhileAlive(self, [](FashionShop& s) {
-                     s.gameObject().SetActive(true);
-                     s.RefreshMoney();
-                     s.RefreshList(false);
-                   }));
+  panels->OpenBank(HideForBank(), ShowAfterBank());
 }

@@ -154,7 +154,7 @@ TEST(WardrobeShop, ExactlyTheCoinsNeededBuyAndWearTheItemLeavingNothing) {
   w.sounds.Clear();
   shop.ButtonUnlockFashion(w.Index("Stripes"));
   EXPECT_EQ(WardrobeShop::Coins(), 0);
-  EXPECT_EQ(shop.coinText->text, "0");
+  EXPECT_EQ(w.coinLabel->text, "0") << "the scene's money bar redraws";
   EXPECT_EQ(w.Saved().fashionUnlocked, (std::vector<std::string>{"Shirt/Stripes"}));
   EXPECT_EQ(w.Saved().fashionUsing, (std::vector<std::string>{"Shirt/Stripes"}));
   EXPECT_EQ(w.Saved().fashionSkin, (std::vector<std::string>{"Body/Body", "Shirt/Stripes"}));
@@ -299,6 +299,25 @@ TEST(WardrobeShop, EveryPictureOfTheCatalogueAndTheTemplateIsThere) {
   for (const auto& frame : (*shop)["components"][0]["fashionStates"]) pictures.push_back(frame.get<std::string>());
   EXPECT_GT(pictures.size(), 60u);
   for (const std::string& p : pictures) EXPECT_TRUE(SpriteSize(p)) << p;
+}
+
+TEST(WardrobeShop, TheMoneyBarsBankButtonHidesTheShopAndBringsItBackRedrawn) {
+  WardrobeShop w;
+  WardrobeShop::SetCoins(100);
+  FashionShop& shop = w.Open();
+  ASSERT_EQ(w.View("Stripes").PriceText(w.View("Stripes").coin)->color, (engine::Color{1, 0, 0, 1}));
+  // The bank's own actions while the shop is open (the bank itself may be missing here).
+  Invoke(w.money->OpenBankAction());
+  EXPECT_FALSE(shop.IsOpen());
+  WardrobeShop::SetCoins(1100);
+  Invoke(w.money->CloseBankAction());
+  EXPECT_TRUE(shop.IsOpen());
+  EXPECT_EQ(w.View("Stripes").PriceText(w.View("Stripes").coin)->color, engine::Color::White());
+  EXPECT_EQ(w.sceneBankOpens, 0);
+  // Closed, the bar has the scene's actions back.
+  shop.ButtonClose();
+  Invoke(w.money->OpenBankAction());
+  EXPECT_EQ(w.sceneBankOpens, 1);
 }
 
 TEST(WardrobeShop, TheDumpTellsTheGroupAndPart) {

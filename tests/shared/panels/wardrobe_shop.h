@@ -1,7 +1,8 @@
 #pragma once
 // A small scene that opens the wardrobe shop as the town and the home do, through its panel
 // controller: the run-wide objects on a fresh store, the asset loader, the panels' and popups'
-// canvases and controllers, and the shipped catalogue and template. The analytics events and
+// canvases and controllers, the scene's money bar (whose bank actions the scene set to count
+// `sceneBankOpens`), and the shipped catalogue and template. The analytics events and
 // the rewarded videos the shop asks for are caught here: `videos` holds the pending requests,
 // answered by the test, unless `answerVideos` answers each at once.
 #include <optional>
@@ -15,6 +16,8 @@
 #include "framework/service_requests.h"
 #include "platform/scene/ui/canvas.h"
 #include "run_wide_game.h"
+#include "platform/scene/ui/text.h"
+#include "shared/money.h"
 #include "shared/panels/fashion_shop.h"
 #include "shared/panels/fashion_shop_item.h"
 #include "shared/panels/panel_controller.h"
@@ -29,6 +32,9 @@ struct WardrobeShop : RunWideGame {
 
   PanelController* panels = nullptr;
   engine::Object* panelCanvas = nullptr;
+  Money* money = nullptr;
+  engine::Text* coinLabel = nullptr;
+  int sceneBankOpens = 0;
   std::vector<std::string> events;
   std::vector<Callback<bool>> videos;
   std::optional<bool> answerVideos;
@@ -48,6 +54,14 @@ struct WardrobeShop : RunWideGame {
     engine::Object& controllers = world.CreateObject("Panels");
     panels = &controllers.AddComponent<PanelController>([&](PanelController& c) { c.canvas = *panelCanvas; });
     controllers.AddComponent<PopupController>([&](PopupController& c) { c.canvas = popupCanvas; });
+    engine::Object& bar = world.CreateObject("Money");
+    coinLabel = &world.CreateObject("Coin", &bar).AddComponent<engine::Text>();
+    engine::Text& gemLabel = world.CreateObject("Gem", &bar).AddComponent<engine::Text>();
+    money = &bar.AddComponent<Money>([&](Money& m) {
+      m.coinText = *coinLabel;
+      m.gemText = gemLabel;
+    });
+    money->SetEventMoney([this] { ++sceneBankOpens; }, nullptr);
     _doors = ServiceRequests::Open({[this](std::string_view name) { events.emplace_back(name); },
                                     [this](Callback<bool> result) {
                                       if (answerVideos) result(*answerVideos);
