@@ -30,6 +30,14 @@ bool MiniGames::IsUnlocked(const std::string& scene) {
   return loading && loading->IsPlayable(scene);
 }
 
+void MiniGames::DumpState(engine::Json& out) const {
+  engine::Json locked = engine::Json::array();
+  for (const auto* group : {&scenes, &specialScenes})
+    for (const std::string& scene : *group)
+      if (!IsUnlocked(scene)) locked.push_back(scene);
+  out["locked"] = locked;
+}
+
 bool MiniGames::Play(const std::string& scene) {
   // A game that is not in the game yet keeps the menu open: the press does nothing else.
   if (!IsUnlocked(scene)) {

@@ -26,6 +26,8 @@ class MiniGames : public PanelVirtual {
   void PlaySpecialScene();
   // False while a game's scene is not in the game yet: its button shows locked.
   static bool IsUnlocked(const std::string& scene);
+  // "locked": the games of both groups whose buttons show locked.
+  void DumpState(engine::Json& out) const override;
 
  private:
   bool Play(const std::string& scene);
