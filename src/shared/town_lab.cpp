@@ -14,6 +14,7 @@ void TownLab::Fields(engine::FieldVisitor& v) {
   v.Field("setting", setting);
   v.Field("outOfCoin", outOfCoin);
   v.Field("outOfGem", outOfGem);
+  v.Field("outOfCoinOverBank", outOfCoinOverBank);
 }
 
 namespace {
@@ -51,5 +52,11 @@ void TownLab::Start() {
   });
   bind(outOfGem, [] {
     if (PopupController* p = Popups()) p->OpenOutOfMoney({}, {}, false, {}, {});
+  });
+  bind(outOfCoinOverBank, [] {
+    PanelController* panels = Panels();
+    PopupController* popups = Popups();
+    if (!panels || !popups) return;
+    panels->OpenBank([popups] { popups->OpenOutOfMoney({}, {}, true, {}, {}); }, {});
   });
 }

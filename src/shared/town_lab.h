@@ -19,6 +19,8 @@ class TownLab : public engine::Component {
   engine::Ref<ButtonScaleAnimation> setting;
   engine::Ref<ButtonScaleAnimation> outOfCoin;
   engine::Ref<ButtonScaleAnimation> outOfGem;
+  // The bank, then the out-of-coins notice over it, as it comes over a shop short of coins.
+  engine::Ref<ButtonScaleAnimation> outOfCoinOverBank;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;

@@ -210,6 +210,10 @@ TEST_F(TextsFit, RemindersCardsBannersAndPlaceholdersInBothLanguages) {
   std::vector<std::string> purposes;
   for (int i = 1; i <= 10; ++i) purposes.push_back("consent.purpose." + std::to_string(i));
   Add("Canvas/HouseAds/Consent/Purposes/Panel/Rows/Row/Label", Keys(purposes));
+  // The consent answer the parent's ads choice shows, chosen in code from the stored strings.
+  std::vector<std::string> answers;
+  for (const char* a : {"none", "accepted", "limited", "refused", "custom"}) answers.push_back(std::string("adschoice.consent.") + a);
+  Add("Canvas/HouseAds/AdsChoice/Panel/Consent/Answer", Keys(answers));
   AddKeyed(*engine_.world().Find("Canvas/HouseAds"));
 
   Check();
