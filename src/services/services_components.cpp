@@ -1,7 +1,5 @@
 #include "services/services_components.h"
 
-#include "framework/service_requests.h"
-
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/house_ads/ads_choice_panel.h"
@@ -10,7 +8,7 @@
 #include "services/house_ads/grown_up_gate.h"
 #include "services/house_ads/house_ad_screens.h"
 #include "services/house_ads/spinner.h"
-#include "platform/base/log.h"
+#include "services/managers_door.h"
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");
@@ -21,12 +19,5 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsChoicePanel>("AdsChoicePanel");
   registry.Register<Spinner>("Spinner");
   registry.Register<AdsLab>("AdsLab");
-  // The shared screens reach whichever managers exist at the moment they ask.
-  ServiceRequests::Open({[](std::string_view eventName) {
-                           if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEventWithString(eventName);
-                         },
-                         [](Callback<bool> result) {
-                           if (AdsManager* ads = AdsManager::Instance) ads->ShowVideoReward(std::move(result));
-                           else engine::Log::Warning("No ads manager: the rewarded video is not answered");
-                         }});
+  registry.Register<ManagersDoor>("ManagersDoor");
 }

@@ -53,6 +53,21 @@ TEST(Singleton, LastCreatedWinsAndDestroyingEitherClears) {
   EXPECT_EQ(Early::Instance, nullptr);
 }
 
+TEST(Singleton, OneMadeAfterTheOldOneWasDestroyedInTheSameFrameStays) {
+  // A scene change: the old scene's objects go at the end of the frame that built the new one's.
+  engine::Engine eng;
+  auto& old = eng.world().CreateObject("Old").AddComponent<Early>();
+  auto& oldLate = eng.world().CreateObject("OldLate").AddComponent<Late>();
+  eng.Step(1.0f / 60);
+  eng.world().Destroy(old.gameObject());
+  eng.world().Destroy(oldLate.gameObject());
+  auto& next = eng.world().CreateObject("Next").AddComponent<Early>();
+  auto& nextLate = eng.world().CreateObject("NextLate").AddComponent<Late>();
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Early::Instance, &next);
+  EXPECT_EQ(Late::Instance, &nextLate);
+}
+
 TEST(Singleton, LateRegistersAtTheFirstFrame) {
   engine::Engine eng;
   auto& late = eng.world().CreateObject("L").AddComponent<Late>();

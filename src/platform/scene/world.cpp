@@ -48,7 +48,15 @@ void World::MarkDestroyed(Object& root) {
   ForSubtree(root, false, [this](Object& o) {
     o.destroyed_ = true;
     refs_->Remove(o.key_);
-    for (auto& c : o.components_) refs_->Remove(c->refKey_);
+    for (auto& c : o.components_) {
+      refs_->Remove(c->refKey_);
+      // A singleton goes from its Instance at once, as its handles do: the scene loaded next
+      // registers its own before this one's hooks run at the end of the frame.
+      if (c->awoken_ && c->instanceHook_) {
+        c->instanceHook_(nullptr);
+        c->instanceHook_ = nullptr;
+      }
+    }
   });
 }
 

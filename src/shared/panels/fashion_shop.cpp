@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/services_door.h"
 #include "framework/object_tweens.h"
 #include "framework/tween_extensions.h"
 #include "framework/widgets/button_scale_animation.h"
@@ -189,6 +190,10 @@ void FashionShop::HappyAnimation() {
   if (CurrentAnimation() == "happy") return;
   AudioManager::Current().Play(SoundType::Giggle);
   PlayOnce("happy");
+}
+
+void FashionShop::LogEvent(const std::string& name) {
+  if (ServicesDoor* door = ServicesDoor::Instance) door->LogEvent(name);
 }
 
 void FashionShop::DumpState(engine::Json& out) const {

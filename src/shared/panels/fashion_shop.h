@@ -75,6 +75,8 @@ class FashionShop : public PanelVirtual {
   void ButtonBank();
 
   void DumpState(engine::Json& out) const override;
+  // An analytics event, sent when the game has its services (ServicesDoor).
+  static void LogEvent(const std::string& name);
 
   // Reads for tests and the dump.
   int GroupId() const { return _groupId; }

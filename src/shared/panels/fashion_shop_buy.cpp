@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/game_utils.h"
 #include "core/wardrobe.h"
-#include "framework/service_requests.h"
+#include "framework/services_door.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/text.h"
@@ -20,7 +20,7 @@ bool Holds(const std::vector<std::string>& list, const std::string& s) {
 }
 
 void LogBuy(const std::string& partTitle, const std::string& slotName) {
-  ServiceRequests::LogEventWithString("Buy_" + GameUtils::Version() + "_Fashion_Shop_" + partTitle + "_" + slotName);
+  FashionShop::LogEvent("Buy_" + GameUtils::Version() + "_Fashion_Shop_" + partTitle + "_" + slotName);
 }
 
 // A video earned for an item of a part no longer shown: the item is the player's all the same.
@@ -75,9 +75,14 @@ void FashionShop::ButtonUnlockFashion(int id) {
   const DataStateLocked price = f.unlockedValue;
   if (price.Type == LockedType::Ads) {
     // Free for a video: bought once the reward is earned, if it is still for sale then.
+    ServicesDoor* door = ServicesDoor::Instance;
+    if (!door) {
+      engine::Log::Warning("FashionShop: no rewarded videos in this game; the item stays locked");
+      return;
+    }
     engine::Ref<FashionShop> self(*this);
     Fashion* wanted = &f;
-    ServiceRequests::ShowVideoReward(engine::WhileAlive(self, [wanted](FashionShop& s, bool rewarded) {
+    door->ShowVideoReward(engine::WhileAlive(self, [wanted](FashionShop& s, bool rewarded) {
       if (!rewarded || wanted->state != DataState::Locked) return;
       const auto purchase = GameState::Current().Prefs().Transaction();
       auto at = std::find(s._fashions.begin(), s._fashions.end(), wanted);

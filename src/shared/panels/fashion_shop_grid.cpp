@@ -7,7 +7,7 @@
 #include "core/game_utils.h"
 #include "core/wardrobe.h"
 #include "framework/object_tweens.h"
-#include "framework/service_requests.h"
+#include "framework/services_door.h"
 #include "framework/widgets/scroll_view.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
@@ -127,7 +127,7 @@ void FashionShop::ButtonSelectGroup(int id) {
     highlight->transform().SetLocalScale({1, 1, 1});
   }
   const FashionPartGroup& group = data.groups[std::size_t(id)];
-  ServiceRequests::LogEventWithString("Click_" + GameUtils::Version() + "_Fashion_Shop_" + group.groupTitle);
+  LogEvent("Click_" + GameUtils::Version() + "_Fashion_Shop_" + group.groupTitle);
 
   const std::size_t count = group.fashionParts.size();
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -163,7 +163,7 @@ void FashionShop::ButtonSelectPart(int id) {
   FashionPart& part = group->fashionParts[std::size_t(id)];
   _partName = part.partName;
   ClickPart();
-  ServiceRequests::LogEventWithString("Click_" + GameUtils::Version() + "_Fashion_Shop_" + group->groupTitle + "_" +
+  LogEvent("Click_" + GameUtils::Version() + "_Fashion_Shop_" + group->groupTitle + "_" +
                                       part.partTitle);
   _fashionId = -1;
   SortList();

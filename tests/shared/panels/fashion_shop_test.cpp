@@ -46,9 +46,9 @@ TEST(WardrobeShop, FirstOpeningShowsTheSecondGroupScrolledToTheWornRow) {
   ASSERT_EQ(shop.NumCount(), 4);
   EXPECT_EQ(w.Index("Jersey"), 4);
   EXPECT_EQ(shop.FashionId(), 4);
-  w.Seconds(0.3f);
+  w.Run(0.3f);
   EXPECT_FLOAT_EQ(w.ContentY(), 200 + shop.SpacingY()) << "the worn item's row is at the top";
-  EXPECT_EQ(w.events, (std::vector<std::string>{Event("Click_Fashion_Shop_Tops"), Event("Click_Fashion_Shop_Tops_Shirts")}));
+  EXPECT_EQ(w.Events(), (std::vector<std::string>{Event("Click_Fashion_Shop_Tops"), Event("Click_Fashion_Shop_Tops_Shirts")}));
   // The part looked at loses its badge; the group keeps its own while its coats are unseen.
   EXPECT_FALSE(shop.partClicks[0]->activeSelf());
   EXPECT_TRUE(shop.partClicks[1]->activeSelf());
@@ -59,7 +59,7 @@ TEST(WardrobeShop, FirstOpeningShowsTheSecondGroupScrolledToTheWornRow) {
 TEST(WardrobeShop, NothingWornOpensAtTheTop) {
   WardrobeShop w;
   FashionShop& shop = w.Open();
-  w.Seconds(0.3f);
+  w.Run(0.3f);
   EXPECT_EQ(shop.FashionId(), -1);
   EXPECT_FLOAT_EQ(w.ContentY(), 0);
   EXPECT_EQ(w.Saved().fashionSkin, (std::vector<std::string>{"Body/Body"}));
@@ -75,7 +75,7 @@ TEST(WardrobeShop, OpeningSlidesTheMenuInBehindTheFog) {
   EXPECT_FALSE(menu.Child(0)->activeSelf()) << "the menu waits off the edge, empty";
   EXPECT_GT(menu.transform().Position().x, 5.4f);
   EXPECT_LT(back.x, 0);
-  w.Seconds(1.1f);
+  w.Run(1.1f);
   EXPECT_FALSE(shop.fog->activeSelf());
   EXPECT_TRUE(menu.Child(0)->activeSelf());
   EXPECT_FLOAT_EQ(menu.transform().AnchoredPosition().x, 0);
@@ -153,12 +153,12 @@ TEST(WardrobeShop, ExactlyTheCoinsNeededBuyAndWearTheItemLeavingNothing) {
   FashionShop& shop = w.Open();
   w.sounds.Clear();
   shop.ButtonUnlockFashion(w.Index("Stripes"));
-  EXPECT_EQ(WardrobeShop::Coins(), 0);
-  EXPECT_EQ(w.coinLabel->text, "0") << "the scene's money bar redraws";
+  EXPECT_EQ(w.Coins(), 0);
+  EXPECT_EQ(w.CoinLabel(), "0") << "the scene's money bar redraws";
   EXPECT_EQ(w.Saved().fashionUnlocked, (std::vector<std::string>{"Shirt/Stripes"}));
   EXPECT_EQ(w.Saved().fashionUsing, (std::vector<std::string>{"Shirt/Stripes"}));
   EXPECT_EQ(w.Saved().fashionSkin, (std::vector<std::string>{"Body/Body", "Shirt/Stripes"}));
-  EXPECT_EQ(w.events.back(), Event("Buy_Fashion_Shop_Shirts_Stripes"));
+  EXPECT_EQ(w.Events().back(), Event("Buy_Fashion_Shop_Shirts_Stripes"));
   // Nothing was worn before: the list found the new one, worn, with its remove button.
   EXPECT_EQ(shop.FashionId(), w.Index("Stripes"));
   EXPECT_TRUE(w.View("Stripes").close->gameObject().activeSelf());
@@ -173,7 +173,7 @@ TEST(WardrobeShop, OneCoinShortChargesAndUnlocksNothing) {
   WardrobeShop::SetCoins(149);
   FashionShop& shop = w.Open();
   shop.ButtonUnlockFashion(w.Index("Stripes"));
-  EXPECT_EQ(WardrobeShop::Coins(), 149);
+  EXPECT_EQ(w.Coins(), 149);
   EXPECT_TRUE(w.Saved().fashionUnlocked.empty());
   EXPECT_EQ(w.View("Stripes").locked->activeSelf(), true);
 }
@@ -182,12 +182,12 @@ TEST(WardrobeShop, ANewItemTakesTheWornOnesPlace) {
   WardrobeShop w(kFiveShirtsJerseyWorn);
   FashionShop& shop = w.Open();
   shop.ButtonUnlockFashion(w.Index("Polo"));  // owned: worn, nothing paid
-  EXPECT_EQ(WardrobeShop::Coins(), 450);
+  EXPECT_EQ(w.Coins(), 450);
   EXPECT_EQ(w.Saved().fashionUsing, (std::vector<std::string>{"Shirt/Polo"}));
   EXPECT_EQ(shop.Fashions()[std::size_t(w.Index("Jersey"))]->state, DataState::Unlocked);
   EXPECT_EQ(shop.FashionId(), w.Index("Polo"));
   EXPECT_EQ(shop.anim->state()->GetCurrent(0)->Name(), "relax") << "wearing is no purchase";
-  EXPECT_EQ(w.events.size(), 2u) << "and is not logged as one";
+  EXPECT_EQ(w.Events().size(), 2u) << "and is not logged as one";
 }
 
 TEST(WardrobeShop, AVideoItemIsBoughtAndWornOnceTheRewardComes) {
@@ -197,17 +197,17 @@ TEST(WardrobeShop, AVideoItemIsBoughtAndWornOnceTheRewardComes) {
   EXPECT_TRUE(w.View("Chef").ads->activeSelf());
   EXPECT_FALSE(w.View("Chef").coin->activeSelf());
   shop.ButtonUnlockFashion(w.Index("Chef"));
-  ASSERT_EQ(w.videos.size(), 1u);
+  ASSERT_EQ(w.door->videos, 1);
   EXPECT_TRUE(w.Saved().fashionUnlocked.empty()) << "nothing before the reward";
-  w.videos[0](false);
+  w.door->Reward(false);
   EXPECT_TRUE(w.Saved().fashionUnlocked.empty());
 
-  w.answerVideos = true;
   shop.ButtonUnlockFashion(w.Index("Chef"));
+  w.door->Reward(true);
   EXPECT_EQ(w.Saved().fashionUsing, (std::vector<std::string>{"Hat/Chef"}));
   EXPECT_EQ(shop.Fashions()[std::size_t(w.Index("Chef"))]->state, DataState::Using);
-  EXPECT_EQ(WardrobeShop::Coins(), 450) << "free";
-  EXPECT_EQ(w.events.back(), Event("Buy_Fashion_Shop_Hats_Chef"));
+  EXPECT_EQ(w.Coins(), 450) << "free";
+  EXPECT_EQ(w.Events().back(), Event("Buy_Fashion_Shop_Hats_Chef"));
 }
 
 TEST(WardrobeShop, ALockedItemTappedTwiceIsTriedOnOnceAndNeverSaved) {
@@ -218,7 +218,7 @@ TEST(WardrobeShop, ALockedItemTappedTwiceIsTriedOnOnceAndNeverSaved) {
   shop.ButtonSelectFashion(w.Index("Sailor"));
   auto relax = shop.anim->state()->GetCurrent(0);
   EXPECT_EQ(relax->Name(), "relax");
-  w.Seconds(0.2f);
+  w.Run(0.2f);
   shop.ButtonSelectFashion(w.Index("Sailor"));
   EXPECT_EQ(shop.anim->state()->GetCurrent(0), relax) << "not restarted";
   EXPECT_EQ(w.sounds.Count(SoundType::HappyCat1) + w.sounds.Count(SoundType::HappyCat2), 1);
@@ -251,7 +251,7 @@ TEST(WardrobeShop, TheRemoveButtonLeavesThePartWithNothingWorn) {
   // The part opened again scrolls to the top.
   shop.ButtonSelectPart(1);
   shop.ButtonSelectPart(0);
-  w.Seconds(0.3f);
+  w.Run(0.3f);
   EXPECT_FLOAT_EQ(w.ContentY(), 0);
 }
 
