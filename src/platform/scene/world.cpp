@@ -48,15 +48,17 @@ void World::MarkDestroyed(Object& root) {
   ForSubtree(root, false, [this](Object& o) {
     o.destroyed_ = true;
     refs_->Remove(o.key_);
-    for (auto& c : o.components_) {
-      refs_->Remove(c->refKey_);
-      // A singleton goes from its Instance at once, as its handles do: the scene loaded next
-      // registers its own before this one's hooks run at the end of the frame.
+    for (auto& c : o.components_) refs_->Remove(c->refKey_);
+  });
+}
+
+void World::ReleaseSingletons(Object& root) {
+  ForSubtree(root, false, [](Object& o) {
+    for (auto& c : o.components_)
       if (c->awoken_ && c->instanceHook_) {
         c->instanceHook_(nullptr);
         c->instanceHook_ = nullptr;
       }
-    }
   });
 }
 
@@ -152,6 +154,9 @@ bool World::LoadScene(std::string_view name) {
   }
   // The old scene stops taking part at once and is torn down at the end of the frame.
   MarkDestroyed(*sceneRoot_);
+  // The scene's singletons leave their Instance now: the next scene's are built in this frame,
+  // and the old ones' hooks run only at its end.
+  ReleaseSingletons(*sceneRoot_);
   sceneRoot_->destroyed_ = false;
   unloading_.push_back(std::move(sceneRoot_));
   sceneRoot_ = std::make_unique<Object>(*this, "<scene>");
