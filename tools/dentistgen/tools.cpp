@@ -1,5 +1,6 @@
 // The germ and the three tools that animate: the U-brush, the gun and the x-ray. Each is drawn
-// about the point it is held by (a germ about its middle).
+// about the point it is held by (a germ about its middle, the x-ray about its lens, which its
+// pulse leaves in place).
 #include <string>
 
 #include "dentistgen.h"
@@ -70,7 +71,7 @@ Rig GunRig() {
 Rig XrayRig() {
   Rig r;
   r.name = "xray";
-  r.bones = {{"root", ""}, {"body", "root"}, {"scan", "body", 0, 270}, {"light", "body", std::string("art/hospital/xray/light_on.svg")}};
+  r.bones = {{"root", ""}, {"body", "root"}, {"scan", "body"}, {"light", "body", std::string("art/hospital/xray/light_on.svg")}};
   r.slots = {{"glass", "body", "glass", {Pic("xray", "glass")}},
              {"scan", "scan", "scan", {Pic("xray", "scan")}},
              {"body", "body", "body", {Pic("xray", "body")}},
