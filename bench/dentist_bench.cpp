@@ -15,6 +15,7 @@
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
+#include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 

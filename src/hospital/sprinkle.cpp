@@ -65,7 +65,7 @@ void Sprinkle::Burst() {
 void Sprinkle::Clear() {
   for (Bit& b : _bits) {
     b.live = false;
-    if (engine::Image* i = b.image.Get()) i->gameObject().SetActive(false);
+    if (engine::Image* i = b.image.Get()) i->color.a = 0;
   }
 }
 
@@ -81,6 +81,10 @@ Sprinkle::Bit* Sprinkle::Free() {
   engine::Object* copy = gameObject().world().Instantiate(m->gameObject(), &Space());
   engine::Image* image = copy ? copy->GetComponent<engine::Image>() : nullptr;
   if (!image) return nullptr;
+  // Shown for good: a copy at rest is only clear, so reusing it changes nothing in the tree.
+  image->color.a = 0;
+  image->raycastTarget = false;
+  copy->SetActive(true);
   _bits.push_back({engine::Ref<engine::Image>(image), {}, 0, 0, false});
   return &_bits.back();
 }
@@ -99,8 +103,6 @@ void Sprinkle::Emit() {
   b->age = 0;
   b->live = true;
   engine::Object& o = image->gameObject();
-  o.SetActive(true);
-  o.SetAsLastSibling();
   image->color.a = 1;
   engine::Vec3 at = transform().Position();
   engine::Vec2 off{engine::Random::Range(-jitter, jitter), engine::Random::Range(-jitter, jitter)};
@@ -118,7 +120,7 @@ void Sprinkle::Move(Bit& b, float dt) const {
   b.age += dt;
   if (b.age >= lifetime) {
     b.live = false;
-    image->gameObject().SetActive(false);
+    image->color.a = 0;
     return;
   }
   b.velocity.y -= gravity * dt;

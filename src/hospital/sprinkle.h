@@ -1,7 +1,8 @@
 #pragma once
 // A small particle effect of the dentist's room: copies of a hidden model picture leave the
 // object's point, fly out with a spread, spin, grow or shrink and fade over their life, and are
-// used again. While playing it emits at `rate` a second; a burst sends `burst` at once. Stopped,
+// used again (a copy at rest stays in the tree, clear, so the effect never reshapes the tree
+// frame by frame). While playing it emits at `rate` a second; a burst sends `burst` at once. Stopped,
 // the ones in flight finish. Copies live under `space` when set (they stay where they left, as
 // foam on the teeth), else under the emitter (they move with it, as a drill's dust).
 #include <string>

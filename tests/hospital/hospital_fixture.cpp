@@ -27,17 +27,21 @@ void HospitalScene::CleanAll() {
   Release(At(brush));
 }
 
+void HospitalScene::FindTheBadTooth() {
+  engine::Object& xray = room->xRay->gameObject();
+  Take(xray);
+  Bring(xray, *room->viewPosition.Get(), At(*room->hurtTeeth.Get()));
+  Hold(2.1f);
+  Release(At(xray));
+}
+
 void HospitalScene::PlayTo(Stage stage) {
   if (room->Stage() == Stage::TweezerAndBrush && stage > Stage::TweezerAndBrush) {
     CleanAll();
     Run(2.2f);
   }
   if (room->Stage() == Stage::Xray && stage > Stage::Xray) {
-    engine::Object& xray = room->xRay->gameObject();
-    Take(xray);
-    Bring(xray, *room->viewPosition.Get(), At(*room->hurtTeeth.Get()));
-    Hold(2.1f);
-    Release(At(xray));
+    FindTheBadTooth();
     Run(5);
   }
   if (room->Stage() == Stage::Gun && stage > Stage::Gun) {

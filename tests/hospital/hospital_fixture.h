@@ -76,6 +76,8 @@ struct HospitalScene : GameScene {
 
   // Plays the first stage out: every food bit pulled and every spot brushed, the x-ray then arriving.
   void CleanAll();
+  // The x-ray held still over the bad tooth until the scan finds it, then let go.
+  void FindTheBadTooth();
   // On to the stage `stage`, played the quick way (the room's own reports), with nothing in hand.
   void PlayTo(Hospital::DentistRoom::GameStage stage);
 };

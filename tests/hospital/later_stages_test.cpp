@@ -91,11 +91,7 @@ TEST(Germs, SixComeInAndNoneIsHurtUntilTheLast) {
   HospitalScene s;
   s.OpenDentist();
   s.PlayTo(Stage::Xray);
-  engine::Object& xray = s.room->xRay->gameObject();
-  s.Take(xray);
-  s.Bring(xray, *s.room->viewPosition.Get(), s.HospitalScene::At(*s.room->hurtTeeth.Get()));
-  s.Hold(2.1f);
-  s.Release(s.HospitalScene::At(xray));
+  s.FindTheBadTooth();
   // The zoom ends with the germs' opening spawn, as the tray brings the gun.
   s.Run(1.8f);
   Hospital::VirusController& germs = *s.room->virusController.Get();
@@ -111,11 +107,7 @@ TEST(Germs, SprayDuringTheOpeningDoesNothing) {
   HospitalScene s;
   s.OpenDentist();
   s.PlayTo(Stage::Xray);
-  engine::Object& xray = s.room->xRay->gameObject();
-  s.Take(xray);
-  s.Bring(xray, *s.room->viewPosition.Get(), s.HospitalScene::At(*s.room->hurtTeeth.Get()));
-  s.Hold(2.1f);
-  s.Release(s.HospitalScene::At(xray));
+  s.FindTheBadTooth();
   s.Run(1.75f);
   Hospital::VirusController& germs = *s.room->virusController.Get();
   ASSERT_FALSE(germs.initDone);
