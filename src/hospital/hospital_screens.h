@@ -1,7 +1,7 @@
 #pragma once
-// The screens the hospital hands over to the popup controller: for now the gem out-of-money
-// popup of a tooth the player cannot pay for. While the game has no popup controller the press is
-// refused with a log line and nothing changes.
+// The screens the hospital hands over to the popup controller: the gem out-of-money popup of a
+// tooth the player cannot pay for, which leads to the bank. In a scene without a popup controller
+// the press is refused with a log line and nothing changes.
 #include "framework/callback.h"
 
 namespace Hospital {
