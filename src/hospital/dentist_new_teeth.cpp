@@ -98,6 +98,7 @@ void DentistRoom::SetNewTeeth() {
   float off = gap ? engine::Vec2::Distance(item->transform().Position().xy(), gap->transform().Position().xy()) : kFitReach;
   if (off < kFitReach && !_fitted) {
     _fitted = true;
+    ShowCaption();
     ResetTimeTut();
     if (DentistPatientCharacter* p = character.Get()) {
       p->SetNewTeeth(curNewTeethId);

@@ -79,6 +79,7 @@ void DentistRoom::Fields(engine::FieldVisitor& v) {
   v.Field("endRewardText", endRewardText);
   v.Field("titleText", titleText);
   v.Field("stageCaptions", stageCaptions);
+  v.Field("gapGlow", gapGlow);
   v.Field("speed", speed);
   v.Field("speedThreshold", speedThreshold);
 }
@@ -164,6 +165,7 @@ void DentistRoom::ResetTools() {
 void DentistRoom::ShowCaption() {
   for (std::size_t i = 0; i < stageCaptions.size(); ++i)
     if (engine::Object* c = stageCaptions[i].Get()) c->SetActive(int(i) + 1 == int(_curGameStage));
+  if (engine::Object* glow = gapGlow.Get()) glow->SetActive(_curGameStage == GameStage::New_Teeth && !_fitted);
 }
 
 void DentistRoom::OpenGameStage() {

@@ -103,6 +103,8 @@ class DentistRoom : public engine::Component {
   engine::Ref<engine::Text> titleText;
   // What to do now, one caption a stage (index = stage - 1).
   std::vector<engine::Ref<engine::Object>> stageCaptions;
+  // Where the new tooth goes, shown while the row of teeth waits.
+  engine::Ref<engine::Object> gapGlow;
 
   // Run-time state.
   bool isAction = false;  // a scripted move runs: the tool neither moves nor is let go
