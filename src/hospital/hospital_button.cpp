@@ -6,11 +6,12 @@
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
+#include "shared/money.h"
 
 namespace Hospital {
 
 void HospitalButton::Fields(engine::FieldVisitor& v) {
-  v.Field("action", action, {"Back", "DentistDoor", "UnlockUBrush", "BuyTeeth", "X2Reward", "Leave"});
+  v.Field("action", action, {"Back", "DentistDoor", "UnlockUBrush", "BuyTeeth", "X2Reward", "Leave", "Bank"});
   v.Field("id", id);
 }
 
@@ -40,6 +41,10 @@ void HospitalButton::Press() const {
       break;
     case Action::X2Reward:
       if (room) room->OnClickButtonX2Reward();
+      break;
+    case Action::Bank:
+      if (Money* money = Money::Instance; money && money->openBankPanel) money->ButtonBank();
+      else engine::Log::Info("Hospital: no bank in this scene; press refused");
       break;
   }
 }

@@ -16,7 +16,8 @@ class HospitalButton : public engine::Component {
     UnlockUBrush = 2,   // the U-brush's lock badge
     BuyTeeth = 3,       // the lock cover of tooth `id`
     X2Reward = 4,       // the end panel's video for twice the coins
-    Leave = 5           // the end panel's way out of the hospital
+    Leave = 5,          // the end panel's way out of the hospital
+    Bank = 6            // the money bar's pills
   };
 
   Action action = Action::Back;

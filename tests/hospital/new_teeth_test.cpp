@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/my_pref.h"
+#include "shared/panels/panel_controller.h"
+#include "shared/panels/panel_virtual.h"
+#include "shared/popups/out_of_money_popup.h"
+#include "shared/popups/popup_controller.h"
 #include "hospital/new_teeth_store.h"
 #include "hospital_fixture.h"
 #include "platform/scene/ui/image.h"
@@ -41,7 +45,8 @@ TEST(NewTeeth, OnAFreshInstallOnlyToothNineCanBePickedAndTheHintStartsThere) {
   EXPECT_FALSE(s.Lock(9).activeSelf());
   s.Take(s.Tooth(3));
   EXPECT_EQ(s.room->Tool(), Tool::None) << "the lock takes the press";
-  s.Release(s.At(s.Tooth(3)));
+  // Let go off the lock: no purchase is asked for.
+  s.Release({0, 0});
   engine::Vec2 nine = s.At(s.Tooth(9));
   engine::Object& hand = s.room->tutHand->gameObject();
   // Left alone, the hand shows the way from tooth 9 to the gap.
@@ -67,6 +72,21 @@ TEST(NewTeeth, NinetyEightGemsAreTooFewAndNinetyNineBuyAToothForGood) {
     EXPECT_EQ(s.Gems(), 98);
     EXPECT_TRUE(s.Lock(2).activeSelf());
     EXPECT_FALSE(Hospital::NewTeethStore::IsUnlocked(2));
+    // The gem out-of-money popup opens instead, and leads to the bank.
+    s.Run(0.5f);
+    OutOfMoneyPopup* popup = PopupController::Instance->OutOfMoney();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(popup->IsCoin());
+    popup->ButtonGoToBank();
+    s.Run(0.5f);
+    PanelVirtual* bank = PanelController::Instance->Panel(PanelController::Kind::Bank);
+    ASSERT_NE(bank, nullptr);
+    // Back from the bank with gems enough, the prices read white again.
+    GameState::Current().Wallet().Set(LockedType::Gem, 99);
+    bank->ButtonClose();
+    s.Step();
+    for (int id = 1; id <= 6; ++id) EXPECT_FALSE(s.PriceRed(id)) << id;
   }
   TeethStage s(99);
   for (int id = 1; id <= 6; ++id) EXPECT_FALSE(s.PriceRed(id)) << id;
