@@ -41,11 +41,6 @@ engine::Json TextOf(const engine::Ref<engine::Text>& ref) {
   return text ? engine::Json(text->text) : engine::Json();
 }
 
-// "Score : <color=yellow>12", the word in the language shown now.
-std::string EndLine(const char* key, int value) {
-  return Localized(key) + " : <color=yellow>" + std::to_string(value) + "</color>";
-}
-
 }  // namespace
 
 GameController::State GameController::CurrentState() const {
@@ -91,8 +86,8 @@ void GameController::ShowEnd(bool record, int best) {
     if (!sprite.empty()) ShowSprite(*title, sprite);
   }
   if (const std::string& key = record ? endTitleHighKey : endTitleNormalKey; !key.empty()) SetText(endTitleText, Localized(key));
-  SetText(endScoreText, EndLine("jumping.end.score", _score));
-  SetText(endHighScoreText, EndLine("jumping.end.best", best));
+  SetText(endScoreText, EndLine(kEndScoreKey, _score, CurrentLanguage()));
+  SetText(endHighScoreText, EndLine(kEndBestKey, best, CurrentLanguage()));
   SetText(endRewardText, std::to_string(_coin));
   // Doubling nothing is no reward: a run without coins offers no video for them.
   SetShown(btnReward, _coin > 0);

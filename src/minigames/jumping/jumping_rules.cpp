@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/language/current_language.h"
+
 namespace Jumping {
 
 void Tuning::Fields(engine::FieldVisitor& v) {
@@ -51,5 +53,9 @@ float FallX(Item::Side side, float x, float horizontal) {
 }
 
 float ScrollStep(float scroll, float ratio) { return scroll / std::max(ratio, 1.0f); }
+
+std::string EndLine(std::string_view key, int value, Language language) {
+  return Localized(key, language) + " : <color=yellow>" + std::to_string(value) + "</color>";
+}
 
 }  // namespace Jumping

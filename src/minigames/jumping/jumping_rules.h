@@ -2,7 +2,11 @@
 // The rules of a run that need no scene: the tuning the scene file gives, how numbers are shown,
 // which steps carry a mark or a clock, what a point pays, where a tap and a fall go.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "framework/language/language.h"
 
 #include "minigames/jumping/item.h"
 #include "platform/base/math.h"
@@ -46,5 +50,10 @@ std::optional<Item::Side> TapSide(float worldX);
 float FallX(Item::Side side, float x, float horizontal);
 // How far the background scrolls a jump: less on a screen taller than the layout.
 float ScrollStep(float scroll, float ratio);
+
+// The end panel's lines: "Score : 12" and "HighScore : 30" with the number in yellow.
+inline constexpr const char* kEndScoreKey = "jumping.end.score";
+inline constexpr const char* kEndBestKey = "jumping.end.best";
+std::string EndLine(std::string_view key, int value, Language language);
 
 }  // namespace Jumping
