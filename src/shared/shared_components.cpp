@@ -8,6 +8,12 @@
 #include "shared/fx_bumble.h"
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
+#include "shared/panels/food_shop.h"
+#include "shared/panels/mini_games.h"
+#include "shared/panels/panel_controller.h"
+#include "shared/popups/out_of_money_popup.h"
+#include "shared/popups/popup_controller.h"
+#include "shared/popups/setting.h"
 #include "shared/water_drops.h"
 
 void RegisterSharedComponents(engine::ComponentRegistry& registry) {
@@ -19,4 +25,10 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<BoneFollower>("BoneFollower");
   registry.Register<Pointer>("Pointer");
   registry.Register<Decoration>("Decoration");
+  registry.Register<PanelController>("PanelController");
+  registry.Register<FoodShop>("FoodShop");
+  registry.Register<MiniGames>("MiniGames");
+  registry.Register<PopupController>("PopupController");
+  registry.Register<OutOfMoneyPopup>("OutOfMoneyPopup");
+  registry.Register<Setting>("Setting");
 }
