@@ -140,7 +140,7 @@ void GameController::Revive() {
     SetCatAt({step->Faces() == Item::Side::Left ? -horizontal : horizontal, _origin.y});
     _origin = _position;
   }
-  PlayCat("idle_happy", "idle_happy", 0);
+  if (CatBody* cat = character.Get()) cat->Play("idle_happy", true);
   _isJump = false;
   _time = std::max(_time, tuning.revivalTime);
   ShowTime();
