@@ -4,8 +4,6 @@
 
 #include "home/character/character.h"
 #include "home/home_manager.h"
-#include "platform/render/offscreen_renderer.h"
-#include "platform/render/renderer.h"
 #include "scene_run.h"
 
 namespace {
@@ -13,13 +11,13 @@ namespace {
 struct HomeRun : SceneRun {
   int frame = 0;
 
-  HomeRun() : SceneRun("Home") {}
+  HomeRun() : SceneRun("Home", 180) {}  // the home's own loading screen is gone by 3 s
   void Step() {
     // A new target every two seconds keeps the cat walking.
     if (frame++ % 120 == 0)
       if (Home::HomeManager* home = Home::HomeManager::Instance)
         if (Home::Character* cat = home->Character()) cat->WalkingToTarget({frame % 240 == 1 ? 3.0f : -3.0f, -6.0f, 0});
-    Advance();
+    Frame();
   }
 };
 
@@ -32,28 +30,14 @@ BENCHMARK(BM_HomeFrameCatWalking)->Unit(benchmark::kMicrosecond);
 
 void BM_HomeFrameCatWalkingDrawn(benchmark::State& state) {
   HomeRun run;
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());  // fills the caches
-  for (auto _ : state) {
-    run.Step();
-    offscreen.Render(run.game.engine());
-  }
+  TimeDrawnFrames(state, run, false);
   state.SetLabel("home, living room, cat walking, 540x960 software");
 }
 BENCHMARK(BM_HomeFrameCatWalkingDrawn)->Unit(benchmark::kMillisecond);
 
-// As the window draws it: the surface keeps the last frame and only what changed is drawn again.
 void BM_HomeFrameCatWalkingDrawnChanges(benchmark::State& state) {
   HomeRun run;
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());
-  int before = offscreen.renderer()->svgs().RasterCount();
-  for (auto _ : state) {
-    run.Step();
-    offscreen.RenderChanges(run.game.engine());
-  }
-  // Pictures drawn at a size not seen before are rasterised again: part of the frame's cost.
-  state.counters["rasters"] = benchmark::Counter(offscreen.renderer()->svgs().RasterCount() - before, benchmark::Counter::kAvgIterations);
+  TimeDrawnFrames(state, run, true);
   state.SetLabel("home, living room, cat walking, 540x960 software, changes only");
 }
 BENCHMARK(BM_HomeFrameCatWalkingDrawnChanges)->Unit(benchmark::kMillisecond);

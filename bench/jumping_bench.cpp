@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "minigames/jumping/game_controller.h"
-#include "platform/render/offscreen_renderer.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "scene_run.h"
 
@@ -19,7 +17,7 @@ struct JumpRun : SceneRun {
   Jumping::GameController* controller = nullptr;
   int frame = 0;
 
-  JumpRun() : SceneRun("GameJumping") {
+  JumpRun() : SceneRun("GameJumping", 180) {  // the scene's own loading screen is gone by 3 s
     if (engine::Object* o = game.engine().world().Find("GameController"))
       controller = o->GetComponent<Jumping::GameController>();
   }
@@ -31,7 +29,7 @@ struct JumpRun : SceneRun {
       game.engine().input().Queue(phase == 0 ? engine::InputSystem::EventType::Press : engine::InputSystem::EventType::Release,
                                   {x, 700});
     }
-    Advance();
+    Frame();
   }
   void Report(benchmark::State& state) const {
     state.counters["score"] = controller ? controller->Score() : -1;
@@ -50,28 +48,15 @@ BENCHMARK(BM_JumpingFrameTapping)->Unit(benchmark::kMicrosecond)->Iterations(kFr
 
 void BM_JumpingFrameTappingDrawn(benchmark::State& state) {
   JumpRun run;
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());
-  for (auto _ : state) {
-    run.Step();
-    offscreen.Render(run.game.engine());
-  }
+  TimeDrawnFrames(state, run, false);
   run.Report(state);
   state.SetLabel("jumping, ten taps a second, 540x960 software");
 }
 BENCHMARK(BM_JumpingFrameTappingDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
-// As the window draws it: the surface keeps the last frame and only what changed is drawn again.
 void BM_JumpingFrameTappingDrawnChanges(benchmark::State& state) {
   JumpRun run;
-  engine::OffscreenRenderer offscreen;
-  offscreen.Render(run.game.engine());
-  int before = offscreen.renderer()->svgs().RasterCount();
-  for (auto _ : state) {
-    run.Step();
-    offscreen.RenderChanges(run.game.engine());
-  }
-  state.counters["rasters"] = benchmark::Counter(offscreen.renderer()->svgs().RasterCount() - before, benchmark::Counter::kAvgIterations);
+  TimeDrawnFrames(state, run, true);
   run.Report(state);
   state.SetLabel("jumping, ten taps a second, 540x960 software, changes only");
 }

@@ -212,10 +212,9 @@ void GameController::ButtonPauseQuit() {
 void GameController::LeaveForHub() {
   LoadingManager* loading = LoadingManager::Instance();
   if (!loading) return;
-  // Back where the player came from: the home, or the town once it is in the game.
-  const bool town = GameManager::Current().CurrentScene() != GameManager::SceneState::Home && loading->IsPlayable("World");
+  const bool home = GameManager::Current().CurrentScene() == GameManager::SceneState::Home;
   AudioManager::Current().StopMusic();
-  loading->LoadScene(town ? "World" : "Home", 1);
+  loading->LoadScene(HubScene(home, loading->IsPlayable("World")), 1);
 }
 
 // ---- The dump.
