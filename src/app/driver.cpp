@@ -172,6 +172,20 @@ std::optional<int> Driver::Execute(const Command& c) {
     EndGame(true);
     return std::nullopt;
   }
+  if (c.kind == CommandKind::SaveExport) {
+    if (!store_.Open().ExportTo(c.text)) return Fail(c.line, "save export: could not write " + Excerpt(c.text));
+    out_ << "save exported to " << c.text << "\n";
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::SaveImport) {
+    // The game quits first, so nothing it saves on the way out lands on the save brought in;
+    // the next command starts it again on that save.
+    EndGame(true);
+    std::string why;
+    if (store_.Open().ImportFrom(c.text, &why)) out_ << "save imported from " << c.text << "\n";
+    else out_ << "save import refused: " << c.text << " (" << why << ")\n";
+    return std::nullopt;
+  }
   if (!EnsureBooted(c.line)) {
     EndGame(false);
     return 2;

@@ -81,6 +81,7 @@ const CommandShape kCommands[] = {
     {"ads", CommandKind::Ads, -1, {}},
     {"consent", CommandKind::Consent, -1, {}},
     {"gate", CommandKind::Gate, -1, {}},
+    {"save", CommandKind::SaveExport, -1, {}},
 };
 
 // What `ads ACTION` does to the ad on screen.
@@ -196,6 +197,14 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       }
       c.kind = words[1] == "lost" ? CommandKind::FocusLost : CommandKind::FocusGained;
       return c;
+    case CommandKind::SaveExport:
+      if (words.size() == 3 && (words[1] == "export" || words[1] == "import")) {
+        c.kind = words[1] == "export" ? CommandKind::SaveExport : CommandKind::SaveImport;
+        c.text = words[2];
+        return c;
+      }
+      error = "save takes export FILE or import FILE";
+      return std::nullopt;
     case CommandKind::StoreGet: {
       if (words.size() == 3 && words[1] == "get") {
         c.text = words[2];
