@@ -7,6 +7,8 @@
 // input lock left over while the cat idles fails the test.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/core_components.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
@@ -14,9 +16,12 @@
 #include "framework/loading/run_wide.h"
 #include "platform/engine/engine.h"
 #include "platform/services/ads/unanswered_consent.h"
+#include "platform/scene/object.h"
 #include "platform/store/memory_pref_store.h"
 
 struct RunWideGame {
+  static constexpr float kFrame = 1.0f / 60;
+
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
   engine::MemoryPrefStore store;
   engine::UnansweredConsent quietConsent;
@@ -40,6 +45,19 @@ struct RunWideGame {
   GameManager& PlaceRunWide(RunWidePart part = RunWidePart::All) {
     ::PlaceRunWide(eng.world(), part);
     return GameManager::Current();
+  }
+  // One frame of 1/60 s, the clock moving with it; `seconds` of them.
+  void Step() {
+    clock.AdvanceSeconds(kFrame);
+    eng.Step(kFrame);
+  }
+  void Run(float seconds) {
+    for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) Step();
+  }
+  engine::Object* Find(const std::string& path) { return eng.world().Find(path); }
+  bool Active(const std::string& path) {
+    engine::Object* o = Find(path);
+    return o && o->activeInHierarchy();
   }
   // The running game's need as a number 0..100.
   float Need(StateType type) const { return GameState::Current().Needs().Get(type).current; }

@@ -8,6 +8,7 @@
 #include "services/house_ads/grown_up_gate.h"
 #include "services/house_ads/house_ad_screens.h"
 #include "services/house_ads/spinner.h"
+#include "services/managers_door.h"
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");
@@ -18,4 +19,5 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsChoicePanel>("AdsChoicePanel");
   registry.Register<Spinner>("Spinner");
   registry.Register<AdsLab>("AdsLab");
+  registry.Register<ManagersDoor>("ManagersDoor");
 }
