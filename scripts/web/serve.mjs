@@ -2,8 +2,12 @@
 // (WebAssembly streams only as application/wasm), the precompressed .br or .gz copy the browser
 // accepts with its Content-Encoding, files named by their content cached for good and the rest
 // checked each time (no-cache, answered 304 while unchanged), nothing outside the folder. Used by
-// `make web-serve` and the smoke test.   node serve.mjs DIR [PORT] [HOST]
+// `make web-serve` and the smoke test. With a certificate and its key it serves HTTPS, which a
+// phone needs for offline play from another machine's address.
+//   node serve.mjs DIR [PORT] [HOST] [CERT KEY]
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createSecureServer } from 'node:https';
 import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -25,9 +29,10 @@ async function isFile(path) {
 }
 
 // `log(line)` is told of every request (the smoke test counts what was sent).
-export function serve(dir, port = 0, host = '127.0.0.1', log = null) {
+export function serve(dir, port = 0, host = '127.0.0.1', log = null, tls = null) {
   const root = resolve(dir);
-  const server = createServer(async (req, res) => {
+  const make = tls ? (handler) => createSecureServer(tls, handler) : createServer;
+  const server = make(async (req, res) => {
     try {
       const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
       const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -73,11 +78,20 @@ export function serve(dir, port = 0, host = '127.0.0.1', log = null) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [dir = 'build/web/site', port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+  const [dir = 'build/web/site', port = '8080', host = '127.0.0.1', cert = '', key = ''] = process.argv.slice(2);
   try {
-    const server = await serve(dir, Number(port), host);
+    let tls = null;
+    if (cert || key) {
+      try {
+        tls = { cert: readFileSync(cert), key: readFileSync(key) };
+      } catch (e) {
+        console.error(`web-serve: cannot read the certificate (CERT=${cert}) and its key (KEY=${key}): ${e.message}`);
+        process.exit(1);
+      }
+    }
+    const server = await serve(dir, Number(port), host, null, tls);
     const where = host === '0.0.0.0' ? 'this machine\'s address' : host;
-    console.log(`Purrloft at http://${where}:${server.address().port}/  (Ctrl-C stops)`);
+    console.log(`Purrloft at ${tls ? 'https' : 'http'}://${where}:${server.address().port}/  (Ctrl-C stops)`);
   } catch (e) {
     if (e.code === 'EADDRINUSE') {
       console.error(`web-serve: port ${port} on ${host} is already in use (another web-serve?). Pick another: make web-serve PORT=8081`);

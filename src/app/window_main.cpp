@@ -70,7 +70,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   run->services =
       std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock, db.Plain());
   engine::EngineServices services = run->services->EngineServicesWith(run->clock, db.Obscured(), db.Plain(), run->audio);
-  run->saveTransfer = std::make_unique<engine::SaveTransfer>(db);
+  run->saveTransfer = std::make_unique<engine::DatabaseSaveTransfer>(db);
   services.saveTransfer = run->saveTransfer.get();
   run->game = std::make_unique<Game>(settings, services);
   Game& game = *run->game;

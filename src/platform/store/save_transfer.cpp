@@ -25,7 +25,7 @@ std::string ExportName() {
 
 }  // namespace
 
-std::string SaveTransfer::Export() {
+std::string DatabaseSaveTransfer::Export() {
   const std::string name = ExportName();
 #ifdef __EMSCRIPTEN__
   const std::string path = "/tmp/" + name;
@@ -41,7 +41,7 @@ std::string SaveTransfer::Export() {
   return name;
 }
 
-bool SaveTransfer::ChooseImport() {
+bool DatabaseSaveTransfer::ChooseImport() {
 #ifdef __EMSCRIPTEN__
   return EM_ASM_INT({
     if (!Module.purrPickSave) return 0;

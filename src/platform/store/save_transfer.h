@@ -12,15 +12,22 @@ class PrefDatabase;
 
 class SaveTransfer {
  public:
-  explicit SaveTransfer(PrefDatabase& db) : db_(db) {}
-
+  virtual ~SaveTransfer() = default;
   // Writes the save as one file ("purrloft-YYYYMMDD-HHMMSS.purrsave"); in a browser the page
   // offers it as a download. Its name, or empty (after logging) when it could not be written.
-  std::string Export();
+  virtual std::string Export() = 0;
   // Asks the parent for a save file to bring in: in a browser the page's file picker, after which
   // the page starts the game again on it (PrefDatabase::StagedImportPath). False where no file
   // can be chosen from inside the game.
-  bool ChooseImport();
+  virtual bool ChooseImport() = 0;
+};
+
+// The save file of the running game.
+class DatabaseSaveTransfer final : public SaveTransfer {
+ public:
+  explicit DatabaseSaveTransfer(PrefDatabase& db) : db_(db) {}
+  std::string Export() override;
+  bool ChooseImport() override;
 
  private:
   PrefDatabase& db_;
