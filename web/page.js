@@ -166,7 +166,8 @@
       if (!file) return;
       file.arrayBuffer().then(function (b) { Module.purrImportBytes(new Uint8Array(b), file.name); });
     };
-    input.click();
+    if (Module.purrAskForFile) Module.purrAskForFile(input);
+    else input.click();
   };
 
   Module.onRuntimeInitialized = function () {

@@ -140,13 +140,13 @@ try {
     const fast = await phonePage(await browser.newContext());
     try {
       // The display's frames every 8.3 ms, as a 120 Hz phone gives them; the times of the frames
-      // in which the game ran a turn are noted.
+      // in which the game ran a turn are noted (when the frame began: a turn's own length varies).
       await fast.send('Page.addScriptToEvaluateOnNewDocument', {
         source: `window.purrTurnTimes = [];
           window.requestAnimationFrame = (f) => setTimeout(() => {
-            const turns = window.Module && Module.purrTurns;
-            f(performance.now());
-            if (window.Module && Module.purrTurns !== turns) purrTurnTimes.push(performance.now());
+            const turns = window.Module && Module.purrTurns, at = performance.now();
+            f(at);
+            if (window.Module && Module.purrTurns !== turns) purrTurnTimes.push(at);
           }, 1000 / 120);`,
       });
       // A scene with nothing moving: each frame costs little, so the pacing alone sets the rate.
@@ -243,6 +243,28 @@ try {
       if (!note.includes('notes.txt')) throw new Error(`the page said: ${note}`);
     } finally {
       await other.close();
+    }
+  });
+
+  await check('bringing a save back asks for the file on a card of the page, and the storage is asked to keep the save', async () => {
+    const context = await browser.newContext();
+    await browser.send('Browser.grantPermissions', { permissions: ['durableStorage'], origin: base, browserContextId: context });
+    const p = await phonePage(context);
+    try {
+      await p.goto(url(base, { scene: 'CatShowcase' }));
+      await p.waitFor('window.Module && Module.purrFirstFrame', LOAD_SECONDS, 'the first frame');
+      await p.evaluate('Module.purrPickSave()');
+      const card = await p.evaluate("[getComputedStyle(document.getElementById('pick')).display, document.querySelector('#pick .message').textContent, !!document.querySelector('#pick svg')]");
+      if (card[0] === 'none' || !card[1].includes('save file') || !card[2]) throw new Error(`the card: ${JSON.stringify(card)}`);
+      await p.evaluate("document.getElementById('pick-cancel').click()");
+      if ((await p.evaluate("getComputedStyle(document.getElementById('pick')).display")) !== 'none') throw new Error('the card stayed');
+      // The first touch asks the browser to keep the storage.
+      const point = { x: PHONE.width / 2, y: PHONE.height / 2 };
+      await p.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+      await p.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await p.waitFor('Module.purrPersisted === true && navigator.storage.persisted()', 10, 'the storage kept for good');
+    } finally {
+      await p.close();
     }
   });
 
