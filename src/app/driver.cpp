@@ -81,6 +81,8 @@ Driver::~Driver() { EndGame(true); }
 int Driver::Run(std::istream& in) {
   std::string line;
   int number = 0;
+  // The repeats still gathering their lines, the innermost last.
+  std::vector<Command> open;
   while (std::getline(in, line)) {
     ++number;
     std::string error;
@@ -90,8 +92,22 @@ int Driver::Run(std::istream& in) {
       if (auto status = Fail(number, error)) return *status;
       continue;
     }
+    if (cmd->kind == CommandKind::Repeat) {
+      open.push_back(std::move(*cmd));
+      continue;
+    }
+    if (cmd->kind == CommandKind::End) {
+      if (open.empty()) return *Fail(number, "end without a repeat");
+      cmd = std::move(open.back());
+      open.pop_back();
+    }
+    if (!open.empty()) {
+      open.back().body.push_back(std::move(*cmd));
+      continue;
+    }
     if (auto status = Execute(*cmd)) return *status;
   }
+  if (!open.empty()) return *Fail(open.back().line, "repeat without an end");
   EndGame(true);
   return 0;
 }
@@ -167,9 +183,31 @@ std::optional<int> Driver::Execute(const Command& c) {
     EndGame(true);
     return 0;
   }
+  if (c.kind == CommandKind::Repeat) {
+    for (int i = 0; i < int(c.numbers[0]); ++i)
+      for (const Command& line : c.body)
+        if (auto status = Execute(line)) return status;
+    return std::nullopt;
+  }
   if (c.kind == CommandKind::Restart) {
     // As if the player quit and started the game again: the store is closed and reopened.
     EndGame(true);
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::SaveExport) {
+    const std::string file = c.text.empty() ? store_.Open().Path() + ".purrsave" : c.text;
+    if (!store_.Open().ExportTo(file)) return Fail(c.line, "save export: could not write " + Excerpt(file));
+    out_ << "save exported to " << file << "\n";
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::SaveImport) {
+    // The game quits first, so nothing it saves on the way out lands on the save brought in;
+    // the next command starts it again on that save.
+    EndGame(true);
+    const std::string file = c.text.empty() ? store_.Open().Path() + ".purrsave" : c.text;
+    std::string why;
+    if (store_.Open().ImportFrom(file, &why)) out_ << "save imported from " << file << "\n";
+    else out_ << "save import refused: " << file << " (" << why << ")\n";
     return std::nullopt;
   }
   if (!EnsureBooted(c.line)) {
@@ -216,6 +254,11 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Ads: return Ads(c);
     case CommandKind::Consent: return Consent(c);
     case CommandKind::Gate: return Gate(c);
+    case CommandKind::If: {
+      std::string got;
+      if (Holds(c, got)) return Execute(c.body.front());
+      break;
+    }
     default: break;
   }
   out_.flush();
@@ -335,6 +378,15 @@ void Driver::Tree() {
 }
 
 std::optional<int> Driver::Expect(const Command& c) {
+  std::string got;
+  if (Holds(c, got)) return std::nullopt;
+  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
+       << Excerpt(c.expected.dump()) << "\n";
+  EndGame(true);
+  return 1;
+}
+
+bool Driver::Holds(const Command& c, std::string& got) {
   engine::Json dump = BuildDump(game_->engine());
   const engine::Json* actual = FindPath(dump, c.text);
   const engine::Json& want = c.expected;
@@ -357,12 +409,8 @@ std::optional<int> Driver::Expect(const Command& c) {
   } else {
     ok = c.op == "==" && want.is_null();
   }
-  if (ok) return std::nullopt;
-  std::string got = actual ? actual->dump() : "absent";
-  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
-       << Excerpt(want.dump()) << "\n";
-  EndGame(true);
-  return 1;
+  got = actual ? actual->dump() : "absent";
+  return ok;
 }
 
 }  // namespace app

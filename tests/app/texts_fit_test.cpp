@@ -1,7 +1,8 @@
 // The words of the reminders, the level card, the house ads and the consent form, the town's
-// panels and popups (the wardrobe shop among them), the loading tips and the placeholder scenes, in both languages: each comes
-// from the string tables (or the editor data that holds both languages) and fits its box as the
-// renderer lays it out, with the system's fonts, at full size and at the screenshots' half size.
+// panels and popups (the wardrobe shop among them), the loading tips, the placeholder scenes and
+// the jumping game, in both languages: each comes from the string tables (or the editor data that holds both languages)
+// and fits its box as the renderer lays it out, with the system's fonts, at full size and at the
+// screenshots' half size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "framework/notifications/notification_data.h"
 #include "framework/notifications/notification_manager.h"
 #include "home/profile.h"
+#include "minigames/jumping/jumping_rules.h"
 #include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/render/font_library.h"
@@ -257,7 +259,14 @@ TEST_F(TextsFit, TheLoadingScreenAndThePlaceholderScenes) {
        }},
       {"World", [] {}},
       {"Hospital", [] {}},
-      {"GameJumping", [] {}},
+      {"GameJumping",
+       [this] {
+         // The end panel's title and lines are set as a run ends; a best of five digits at most.
+         Add("Canvas/EndGame/Card/Title/Label", Keys({"jumping.end.title", "jumping.end.record"}));
+         for (auto [path, key] : {std::pair{"Canvas/EndGame/Card/Lines/Score", Jumping::kEndScoreKey},
+                                  std::pair{"Canvas/EndGame/Card/Lines/Best", Jumping::kEndBestKey}})
+           Add(path, [key](Language l) { return std::vector<Shown>{{key, Jumping::EndLine(key, 99999, l)}}; });
+       }},
   };
   for (const Scene& scene : scenes) {
     cases_.clear();
