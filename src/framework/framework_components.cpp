@@ -23,6 +23,7 @@
 #include "framework/widgets/collider_trigger_event.h"
 #include "framework/widgets/page_swiper.h"
 #include "framework/widgets/paged_grid.h"
+#include "framework/widgets/scroll_view.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
@@ -40,6 +41,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
   r.Register<PagedGrid>("PagedGrid");
+  r.Register<ScrollView>("ScrollView");
   r.Register<NotificationManager>("NotificationManager");
   r.Register<AudioManager>("AudioManager");
   r.Register<AudioSourcePool>("AudioSourcePool");

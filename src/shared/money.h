@@ -40,6 +40,9 @@ class Money : public Singleton<Money> {
   engine::Vec2 CoinPosition() const;
   engine::Vec2 GemPosition() const;
   void SetEventMoney(Callback<> openBank, Callback<> closeBank);
+  // The actions SetEventMoney stored, so a panel that lends the bar its own can give them back.
+  const Callback<>& OpenBankAction() const { return _openBank; }
+  const Callback<>& CloseBankAction() const { return _closeBank; }
   void ButtonBank();
 
   // Pays a reward: saves balance + amount at once, so leaving mid-animation loses nothing but

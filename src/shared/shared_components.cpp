@@ -9,10 +9,13 @@
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
 #include "shared/panels/bank.h"
+#include "shared/panels/fashion_shop.h"
+#include "shared/panels/fashion_shop_item.h"
 #include "shared/panels/food_shop.h"
 #include "shared/panels/mini_games.h"
 #include "shared/panels/panel_button.h"
 #include "shared/panels/panel_controller.h"
+#include "shared/panels/panel_on_start.h"
 #include "shared/popups/out_of_money_popup.h"
 #include "shared/popups/popup_button.h"
 #include "shared/popups/popup_controller.h"
@@ -40,4 +43,8 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<PanelButton>("PanelButton");
   registry.Register<PopupButton>("PopupButton");
   registry.Register<TownLab>("TownLab");
+  // The wardrobe shop.
+  registry.Register<FashionShop>("FashionShop");
+  registry.Register<FashionShopItem>("FashionShopItem");
+  registry.Register<PanelOnStart>("PanelOnStart");
 }

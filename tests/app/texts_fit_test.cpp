@@ -1,8 +1,8 @@
 // The words of the reminders, the level card, the house ads and the consent form, the town's
-// panels and popups, the loading tips, the placeholder scenes and the jumping game, in both
-// languages: each comes from the string tables (or the editor data that holds both languages)
-// and fits its box as the renderer lays it out, with the system's fonts, at full size and at the
-// screenshots' half size.
+// panels and popups (the wardrobe shop among them), the loading tips, the placeholder scenes and
+// the jumping game, in both languages: each comes from the string tables (or the editor data
+// that holds both languages) and fits its box as the renderer lays it out, with the system's
+// fonts, at full size and at the screenshots' half size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -276,6 +276,12 @@ TEST_F(TextsFit, TheLoadingScreenAndThePlaceholderScenes) {
     SCOPED_TRACE(scene.name);
     Check();
   }
+}
+
+TEST_F(TextsFit, TheWardrobeShop) {
+  Place("panels/FashionShop");
+  AddKeyed(*engine_.world().Find("Canvas/FashionShop"));
+  Check();
 }
 
 }  // namespace

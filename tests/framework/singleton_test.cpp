@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "framework/singleton.h"
 #include "framework/yield.h"
@@ -51,6 +56,31 @@ TEST(Singleton, LastCreatedWinsAndDestroyingEitherClears) {
   eng.world().Destroy(a.gameObject());
   eng.Step(1.0f / 60);
   EXPECT_EQ(Early::Instance, nullptr);
+}
+
+TEST(Singleton, TheNextScenesOwnStayAfterTheOldScenesGo) {
+  // The old scene's objects go at the end of the frame that built the next scene's.
+  const auto dir = std::filesystem::temp_directory_path() / ("purr-singletons-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  for (const char* name : {"A", "B"})
+    std::ofstream(dir / "scenes" / (std::string(name) + ".json"))
+        << R"({"objects": [{"name": "Holder", "components": [{"type": "Early"}, {"type": "Late"}]}]})";
+  engine::EngineSettings settings;
+  settings.assetDir = dir.string();
+  engine::Engine eng(settings);
+  eng.registry().Register<Early>("Early");
+  eng.registry().Register<Late>("Late");
+  ASSERT_TRUE(eng.world().LoadScene("A"));
+  eng.Step(1.0f / 60);
+  Early* first = Early::Instance;
+  ASSERT_TRUE(eng.world().LoadScene("B"));
+  eng.Step(1.0f / 60);
+  ASSERT_NE(Early::Instance, nullptr);
+  EXPECT_NE(Early::Instance, first);
+  EXPECT_EQ(&Early::Instance->gameObject(), eng.world().Find("Holder"));
+  ASSERT_NE(Late::Instance, nullptr);
+  EXPECT_EQ(&Late::Instance->gameObject(), eng.world().Find("Holder"));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Singleton, LateRegistersAtTheFirstFrame) {

@@ -7,6 +7,7 @@ engine::Json Character::DumpCat() const {
   engine::Json j = engine::Json::object();
   j["state"] = std::string(StateName(state));
   j["animation"] = CurrentAnimation();
+  j["wears"] = Wears();
   engine::Vec3 p = transform().Position();
   j["x"] = p.x;
   j["y"] = p.y;

@@ -7,7 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/tween_extensions.h"
 #include "home/character/character.h"
-#include "home/happy_cat.h"
+#include "shared/cat/happy_cat.h"
 
 namespace Home {
 

@@ -10,7 +10,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "shared/cat/cat_surroundings.h"
-#include "home/happy_cat.h"
+#include "shared/cat/happy_cat.h"
 
 namespace Home {
 

@@ -15,8 +15,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
 #include "platform/tween/tween_manager.h"
+#include "shared/cat/happy_cat.h"
 #include "shared/fx_bumble.h"
-#include "home/happy_cat.h"
 
 namespace Home {
 

@@ -11,7 +11,7 @@
 #include "home/tutorial/tutorial.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "home/happy_cat.h"
+#include "shared/cat/happy_cat.h"
 
 namespace Home {
 

@@ -7,6 +7,7 @@
 #include "platform/scene/ui/canvas.h"
 #include "platform/scene/ui/canvas_group.h"
 #include "platform/scene/ui/image.h"
+#include "platform/scene/ui/rect_mask.h"
 #include "platform/scene/ui/sprite_renderer.h"
 #include "platform/scene/ui/text.h"
 
@@ -17,6 +18,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
   r.Register<Canvas>("Canvas");
   r.Register<CanvasGroup>("CanvasGroup");
   r.Register<Image>("Image");
+  r.Register<RectMask2D>("RectMask2D");
   r.Register<Text>("Text");
   r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<BoxCollider2D>("BoxCollider2D");

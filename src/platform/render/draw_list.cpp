@@ -1,9 +1,12 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 #include "platform/scene/draw_order.h"
 #include "platform/scene/object.h"
 #include "platform/scene/skeleton/skeleton_graphic.h"
 #include "platform/scene/ui/canvas_group.h"
+#include "platform/scene/ui/rect_mask.h"
 #include "platform/scene/ui/sprite_renderer.h"
 #include "platform/scene/world.h"
 
@@ -30,10 +33,14 @@ bool Same(const TextParams& a, const TextParams& b) {
          a.richText == b.richText && a.wrap == b.wrap && a.outlineColor == b.outlineColor &&
          a.outlineWidth == b.outlineWidth;
 }
+
+bool SameMask(const DrawItem& a, const DrawItem& b) { return a.masked == b.masked && (!a.masked || Same(a.mask, b.mask)); }
 }  // namespace
 
 bool SameItem(const DrawItem& a, const DrawItem& b) {
-  if (a.kind != b.kind || !Same(a.toLayout, b.toLayout) || !Same(a.rect, b.rect) || !(a.color == b.color)) return false;
+  if (a.kind != b.kind || !Same(a.toLayout, b.toLayout) || !Same(a.rect, b.rect) || !(a.color == b.color) ||
+      !SameMask(a, b))
+    return false;
   if (a.kind == DrawItem::Kind::Text) return Same(a.text, b.text);
   return a.sprite == b.sprite && a.filled == b.filled && a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
          a.fillAmount == b.fillAmount && a.fillClockwise == b.fillClockwise && a.preserveAspect == b.preserveAspect;
@@ -53,7 +60,9 @@ bool NextStill(const DrawList& list, std::size_t& i, const DrawItem*& item) {
   if (i >= list.size()) return false;
   item = &list[i++];
   if (!item->posed) return true;
-  while (i < list.size() && list[i].posed && Same(list[i].poseRoot, item->poseRoot) && list[i].poseTint == item->poseTint) ++i;
+  while (i < list.size() && list[i].posed && Same(list[i].poseRoot, item->poseRoot) && list[i].poseTint == item->poseTint &&
+         SameMask(list[i], *item))
+    ++i;
   return true;
 }
 
@@ -68,7 +77,8 @@ FrameChange CompareFrames(const DrawList& now, const DrawList& before) {
     if (moreNow != moreBefore) return FrameChange::Other;
     if (!moreNow) return FrameChange::Pose;
     if (a->posed != b->posed) return FrameChange::Other;
-    if (a->posed ? !Same(a->poseRoot, b->poseRoot) || !(a->poseTint == b->poseTint) : !SameItem(*a, *b))
+    if (a->posed ? !Same(a->poseRoot, b->poseRoot) || !(a->poseTint == b->poseTint) || !SameMask(*a, *b)
+                 : !SameItem(*a, *b))
       return FrameChange::Other;
   }
 }
@@ -138,12 +148,36 @@ void AddSkeleton(const SkeletonPlayer& player, const std::vector<SkeletonDrawIte
   }
 }
 
+// Items under a mask carry it; pictures wholly outside it are left out (texts may reach beyond
+// their rectangle, so the renderer clips them instead).
+void ApplyMask(const Rect& mask, DrawList& out, std::size_t first) {
+  std::size_t kept = first;
+  for (std::size_t i = first; i < out.size(); ++i) {
+    DrawItem& item = out[i];
+    item.masked = true;
+    item.mask = mask;
+    if (item.kind == DrawItem::Kind::Image) {
+      const Rect& r = item.rect;
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
+        Vec2 p = item.toLayout.Apply(c);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      if (x1 <= mask.x || y1 <= mask.y || x0 >= mask.x + mask.width || y0 >= mask.y + mask.height) continue;
+    }
+    if (kept != i) out[kept] = std::move(item);
+    ++kept;
+  }
+  out.resize(kept);
+}
+
 }  // namespace
 
 void CollectDrawItems(const World& world, const Camera& camera, const std::vector<ObjectDrawer>& drawers, DrawList& out) {
   out.clear();
   Affine2 cam = CameraMatrix(camera);
   for (Object* o : DrawOrder(world)) {
+    const std::size_t first = out.size();
     Affine2 m;
     float groupAlpha = -1;  // worked out only for objects that draw something
     bool matrixReady = false;
@@ -174,10 +208,13 @@ void CollectDrawItems(const World& world, const Camera& camera, const std::vecto
           AddSkeleton(animation->player, animation->DrawItems(), cam, m, Color::White().WithAlpha(groupAlpha), out);
       }
     }
-    if (drawers.empty()) continue;
-    prepare();
-    if (groupAlpha <= 0) continue;
-    for (const ObjectDrawer& d : drawers) d(*o, m, groupAlpha, out);
+    if (!drawers.empty()) {
+      prepare();
+      if (groupAlpha > 0)
+        for (const ObjectDrawer& d : drawers) d(*o, m, groupAlpha, out);
+    }
+    Rect mask;
+    if (out.size() > first && RectMask2D::ClipRect(*o, cam, mask)) ApplyMask(mask, out, first);
   }
 }
 

@@ -50,6 +50,9 @@ struct DrawItem {
   bool posed = false;
   Affine2 poseRoot;
   Color poseTint = Color::White();
+  // Under a RectMask2D: drawn only inside `mask`, in layout pixels.
+  bool masked = false;
+  Rect mask;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -22,7 +22,9 @@ SDL_Rect OuterPixels(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void Resolve(PaintOp& op) {
+namespace {
+
+void ResolveUnmasked(PaintOp& op) {
   op.bounds = op.cover = {0, 0, 0, 0};
   op.clipSafe = false;
   if (op.tint.a <= 0) return;
@@ -61,12 +63,31 @@ void Resolve(PaintOp& op) {
   if (std::lround(Clamp01(op.tint.a) * 255) == 255 && (!op.texture || op.opaqueTexture)) op.cover = op.bounds;
 }
 
+}  // namespace
+
+void Resolve(PaintOp& op) {
+  ResolveUnmasked(op);
+  if (!op.masked) return;
+  // A picture a partial redraw takes whole is then drawn whole inside the mask, the same
+  // pixels a whole redraw gives it.
+  op.bounds = Intersection(op.bounds, op.mask);
+  op.cover = Intersection(op.cover, op.mask);
+}
+
 void Paint(SDL_Renderer* renderer, const PaintOp& op) {
+  SDL_Rect clip{0, 0, 0, 0};
+  if (op.masked) {
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_Rect inside = IsEmpty(clip) ? op.mask : Intersection(clip, op.mask);
+    if (IsEmpty(inside)) return;
+    SDL_RenderSetClipRect(renderer, &inside);
+  }
   if (op.texture) SDL_SetTextureBlendMode(op.texture, op.opaqueTexture && op.fan.empty() && !IsEmpty(op.cover)
                                                           ? SDL_BLENDMODE_NONE
                                                           : SDL_BLENDMODE_BLEND);
   if (!op.fan.empty()) PaintFan(renderer, op.texture, op.toWindow, op.local, op.fan, op.tint);
   else PaintQuad(renderer, op.texture, op.toWindow, op.local, op.unit, op.tint);
+  if (op.masked) SDL_RenderSetClipRect(renderer, IsEmpty(clip) ? nullptr : &clip);
 }
 
 }  // namespace engine

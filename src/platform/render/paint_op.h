@@ -26,11 +26,15 @@ struct PaintOp {
   // triangles. A resampled upright copy does not (the blitter steps from the clipped edge), so
   // a partial redraw takes it whole or not at all.
   bool clipSafe = false;
+  // Under a RectMask2D: nothing is painted outside `mask` (window pixels); bounds and cover
+  // stay inside it.
+  bool masked = false;
+  SDL_Rect mask{0, 0, 0, 0};
 };
 
-// Fills in bounds, cover and clipSafe from the drawing fields.
+// Fills in bounds, cover and clipSafe from the drawing fields and the mask.
 void Resolve(PaintOp& op);
-// Draws it on the renderer (under whatever clip is set).
+// Draws it on the renderer (under whatever clip is set, and its mask).
 void Paint(SDL_Renderer* renderer, const PaintOp& op);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/dirty_region.h"
@@ -65,6 +66,17 @@ Affine2 SnapText(const Affine2& m, const Rect& quad, const TextTexture& tex, Vec
   r.tx = left - r.a * quad.x;
   r.ty = bottom - r.d * quad.y;
   return r;
+}
+
+// An item's mask in window pixels: the pixels whose centres lie inside it.
+void SetMask(PaintOp& op, const DrawItem& item, const Affine2& layoutToWindow) {
+  op.masked = item.masked;
+  if (!item.masked) return;
+  Vec2 a = layoutToWindow.Apply({item.mask.x, item.mask.y});
+  Vec2 b = layoutToWindow.Apply({item.mask.x + item.mask.width, item.mask.y + item.mask.height});
+  int l = int(std::lround(std::min(a.x, b.x))), t = int(std::lround(std::min(a.y, b.y)));
+  int r = int(std::lround(std::max(a.x, b.x))), bottom = int(std::lround(std::max(a.y, b.y)));
+  op.mask = {l, t, std::max(0, r - l), std::max(0, bottom - t)};
 }
 
 }  // namespace
@@ -184,6 +196,7 @@ bool Renderer::UnderCover(const SDL_Rect& area) const {
 
 PaintOp Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
   PaintOp op;
+  SetMask(op, item, view_.Matrix());
   op.tint = item.color;
   Rect rect = item.rect;
   if (!item.sprite.empty() && item.preserveAspect)
@@ -221,6 +234,7 @@ PaintOp Renderer::PlanImage(const DrawItem& item, const Affine2& itemToWindow) {
 
 PaintOp Renderer::PlanText(const DrawItem& item, const Affine2& m) {
   PaintOp op;
+  SetMask(op, item, view_.Matrix());
   op.tint.a = 0;
   const TextParams& t = item.text;
   // The pixel size follows the element's on-screen scale, so text stays sharp at any size.

@@ -52,6 +52,16 @@ void World::MarkDestroyed(Object& root) {
   });
 }
 
+void World::ReleaseSingletons(Object& root) {
+  ForSubtree(root, false, [](Object& o) {
+    for (auto& c : o.components_)
+      if (c->awoken_ && c->instanceHook_) {
+        c->instanceHook_(nullptr);
+        c->instanceHook_ = nullptr;
+      }
+  });
+}
+
 void World::Destroy(Object& object) {
   if (object.destroyed_ || object.internalRoot_) return;
   MarkDestroyed(object);
@@ -144,6 +154,9 @@ bool World::LoadScene(std::string_view name) {
   }
   // The old scene stops taking part at once and is torn down at the end of the frame.
   MarkDestroyed(*sceneRoot_);
+  // The scene's singletons leave their Instance now: the next scene's are built in this frame,
+  // and the old ones' hooks run only at its end.
+  ReleaseSingletons(*sceneRoot_);
   sceneRoot_->destroyed_ = false;
   unloading_.push_back(std::move(sceneRoot_));
   sceneRoot_ = std::make_unique<Object>(*this, "<scene>");

@@ -120,6 +120,8 @@ class World {
   void RunDestroy(Component& c);
   // Marks a subtree destroyed: it stops taking part and its handles answer null from now on.
   void MarkDestroyed(Object& root);
+  // Clears the singleton Instance of every component of the subtree that holds one.
+  void ReleaseSingletons(Object& root);
 
   ComponentRegistry& registry_;
   std::string assetDir_;

@@ -119,9 +119,14 @@ void CatBody::WearSkins(const std::vector<std::string>& names) {
   engine::Skeleton* skeleton = anim ? anim->skeleton() : nullptr;
   if (skeleton) {
     engine::Skin custom("custom");
+    _wears.clear();
     for (const auto& name : names) {
-      if (const engine::Skin* s = skeleton->Data().FindSkin(name)) custom.AddSkin(*s);
-      else engine::Log::Warning("Character: the cat has no skin " + name + "; left off");
+      if (const engine::Skin* s = skeleton->Data().FindSkin(name)) {
+        custom.AddSkin(*s);
+        _wears.push_back(name);
+      } else {
+        engine::Log::Warning("Character: the cat has no skin " + name + "; left off");
+      }
     }
     skeleton->SetSkin(custom);
     // Resetting the slots takes the dirt marks off, so they are drawn again below.

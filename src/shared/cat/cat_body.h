@@ -69,6 +69,8 @@ class CatBody : public engine::Component, public engine::IPointerDownHandler, pu
   // Clothes: the wardrobe's, or the skins named; the marks are drawn again after either.
   void SetSkin();
   void WearSkins(const std::vector<std::string>& names);
+  // The skins it wears now (those the skeleton has), for the dump.
+  const std::vector<std::string>& Wears() const { return _wears; }
 
   // Dirt marks.
   // How many marks a cleanliness (0..1) asks for.
@@ -158,6 +160,7 @@ class CatBody : public engine::Component, public engine::IPointerDownHandler, pu
   engine::Vec3 ToWorld(engine::Vec2 screen) const;
 
   std::vector<int> _dirtyIds;
+  std::vector<std::string> _wears;
   engine::Ref<engine::Object> _parent;
   engine::Ref<engine::Component> _surroundingsOwner;
   CatSurroundings* _surroundings = nullptr;

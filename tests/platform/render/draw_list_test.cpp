@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/skeleton/skeleton_graphic.h"
+#include "platform/scene/ui/rect_mask.h"
 #include "render_test_support.h"
 #include "scene_fixture.h"
 
@@ -284,6 +285,20 @@ TEST(CompareFrames, SkeletonPartsCarryWhereTheSkeletonStands) {
   cat.transform().SetAnchoredPosition({30, 0});
   CollectDrawItems(scene.world(), scene.engine().camera(), {}, now);
   EXPECT_EQ(CompareFrames(now, before), FrameChange::Other);
+}
+
+TEST_F(DrawListTest, AMaskClipsWhatIsBelowItAndDropsWhatLiesWhollyOutside) {
+  Object& view = scene_.Element("View", {0, 0}, {400, 200});
+  scene_.AddImage(view, Color::White());  // the mask's own picture is not clipped
+  view.AddComponent<RectMask2D>();
+  scene_.AddImage(scene_.Element("Half", {0, 100}, {100, 100}, &view), Color::White());
+  scene_.AddImage(scene_.Element("Out", {0, 300}, {100, 100}, &view), Color::White());
+  DrawList items = Collect();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_FALSE(items[0].masked);
+  ASSERT_TRUE(items[1].masked);
+  ExpectNear({items[1].mask.x, items[1].mask.y}, {340, 860});
+  ExpectNear({items[1].mask.width, items[1].mask.height}, {400, 200});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/ui/rect_mask.h"
 #include "render_test_support.h"
 #include "scene_fixture.h"
 
@@ -148,6 +149,26 @@ TEST_F(PartialRedrawTest, AWindowWiderThanTheLayoutKeepsItsBars) {
   EXPECT_EQ(Frame(800, 960), "");
   ball_->transform().SetAnchoredPosition({-300, -200});
   EXPECT_EQ(Frame(800, 960), "");
+}
+
+TEST_F(PartialRedrawTest, AListScrolledUnderAMaskShowsOnlyInsideIt) {
+  // A strip of pictures dragged through a mask: each frame drawn in part equals a whole one,
+  // and nothing of the strip shows outside the mask.
+  Object& view = scene_.Element("View", {0, 0}, {400, 300});
+  view.AddComponent<RectMask2D>();
+  Object& strip = scene_.Element("Strip", {0, 0}, {400, 1200}, &view);
+  for (int i = 0; i < 6; ++i)
+    scene_.AddImage(scene_.Element("Item" + std::to_string(i), {0, 500.0f - 200 * i}, {300, 160}, &strip),
+                    Color::White(), "art/ball.svg");
+  ASSERT_EQ(Frame(), "");
+  for (float y : {37.5f, 120.f, 401.f, -90.f}) {
+    strip.transform().SetAnchoredPosition({0, y});
+    EXPECT_EQ(Frame(), "") << y;
+  }
+  // The view is 400 x 300 layout pixels at the centre: 200 x 150 of the 540 x 960 output.
+  Color room = whole_.Pixel(270, 100);
+  for (auto [x, y] : {std::pair{270, 300}, {200, 700}}) EXPECT_EQ(whole_.Pixel(x, y), room) << x << "," << y;
+  EXPECT_FALSE(whole_.Pixel(270, 480) == room) << "an item shows inside the view";
 }
 
 }  // namespace

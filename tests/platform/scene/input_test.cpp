@@ -10,6 +10,7 @@
 #include "platform/scene/physics/collider2d.h"
 #include "platform/scene/ui/canvas.h"
 #include "platform/scene/ui/image.h"
+#include "platform/scene/ui/rect_mask.h"
 
 using namespace engine;
 
@@ -142,4 +143,27 @@ TEST(Input, BackIsSeenForOneFrame) {
   EXPECT_TRUE(f.eng.input().BackPressed());
   f.eng.Step(1.0f / 60);
   EXPECT_FALSE(f.eng.input().BackPressed());
+}
+
+TEST(Input, AMaskKeepsItsHiddenPartFromPresses) {
+  // Front reaches past the mask on its left: a press there goes to what shows, the back.
+  Fixture f;
+  Object& view = f.eng.world().CreateObject("View", f.canvas);
+  view.transform().SetAnchoredPosition({150, 0});
+  view.transform().SetSizeDelta({100, 300});
+  view.AddComponent<RectMask2D>();
+  f.front->SetParent(&view, false);
+  f.front->transform().SetAnchoredPosition({-50, 0});
+  f.Tap(kCentre + Vec2{150, 0});
+  f.Tap(kCentre + Vec2{50, 0});
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down", "Front:up", "Front:click", "Back:down", "Back:up",
+                                             "Back:click"}));
+}
+
+TEST(Input, ACancelledClickStillLetsGo) {
+  Fixture f;
+  f.Send(InputSystem::EventType::Press, kCentre + Vec2{100, 0});
+  f.eng.input().CancelClick();
+  f.Send(InputSystem::EventType::Release, kCentre + Vec2{100, 0});
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down", "Front:up"}));
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/physics/physics2d.h"
 #include "platform/scene/ui/canvas_group.h"
 #include "platform/scene/ui/graphic.h"
+#include "platform/scene/ui/rect_mask.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ Object* InputSystem::Raycast(Vec2 screen) const {
   auto order = DrawOrder(world_);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     auto* g = (*it)->GetComponent<Graphic>();
-    if (g && TakesRays(*g) && g->HitTest(world)) return *it;
+    if (g && TakesRays(*g) && g->HitTest(world) && !RectMask2D::Clips(**it, world)) return *it;
   }
   if (Collider2D* c = physics_.OverlapPoint(world)) return &c->gameObject();
   return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Pointer input. The backend queues raw press, move and release events; once a frame they are
-// delivered to the top-most UI element that takes input under the pointer or, when no UI
-// element is there, to the 2D shape under it. Input is single touch: a press while one is
+// delivered to the top-most UI element that takes input under the pointer (and not clipped
+// away by a RectMask2D above it) or, when no UI element is there, to the 2D shape under it. Input is single touch: a press while one is
 // down is ignored, and the backends report one finger. Handlers are looked up from the hit object
 // towards the top of the tree, so a button's label passes its presses to the button.
 #include <deque>
@@ -45,6 +45,9 @@ class InputSystem {
   Object* Raycast(Vec2 screen) const;
   // Active objects that take pointer input, top-most first.
   std::vector<Object*> Targets() const;
+  // The press down now clicks nothing when it is let go: a drag that scrolls a list takes it
+  // from the button under the finger.
+  void CancelClick() { clickTarget_ = nullptr; }
   // Forgets an object that is being destroyed.
   void Forget(const Object& object);
 

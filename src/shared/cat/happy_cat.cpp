@@ -1,4 +1,4 @@
-#include "home/happy_cat.h"
+#include "shared/cat/happy_cat.h"
 
 #include "framework/audio/audio_manager.h"
 #include "platform/base/random.h"
