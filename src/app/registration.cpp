@@ -2,6 +2,7 @@
 #include "app/effects_showcase.h"
 #include "app/game.h"
 #include "app/scene_modules.h"
+#include "app/shop_check.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
 #include "services/services_components.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   registry.Register<CatShowcase>("CatShowcase");
   registry.Register<EffectsShowcase>("EffectsShowcase");
+  registry.Register<ShopCheck>("ShopCheck");
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);

@@ -2,6 +2,7 @@
 
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/door/managers_door.h"
 #include "services/house_ads/ads_choice_panel.h"
 #include "services/house_ads/ads_lab.h"
 #include "services/house_ads/consent_form.h"
@@ -18,4 +19,5 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsChoicePanel>("AdsChoicePanel");
   registry.Register<Spinner>("Spinner");
   registry.Register<AdsLab>("AdsLab");
+  registry.Register<ManagersDoor>("ManagersDoor");
 }

@@ -9,6 +9,7 @@
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
 #include "shared/panels/food_shop.h"
+#include "shared/panels/item_food_shop.h"
 #include "shared/panels/mini_games.h"
 #include "shared/panels/panel_controller.h"
 #include "shared/popups/out_of_money_popup.h"
@@ -31,4 +32,5 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupController>("PopupController");
   registry.Register<OutOfMoneyPopup>("OutOfMoneyPopup");
   registry.Register<Setting>("Setting");
+  registry.Register<ItemFoodShop>("ItemFoodShop");
 }

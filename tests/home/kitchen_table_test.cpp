@@ -2,8 +2,8 @@
 // the room it opens in, and the empty slot that offers the shop.
 #include <gtest/gtest.h>
 
-#include "home/rooms/food_icon.h"
 #include "kitchen_fixture.h"
+#include "shared/food_icon.h"
 
 using home_test::Kitchen;
 
@@ -145,13 +145,13 @@ TEST(FoodTable, FoodsHaveTheirOwnPicturesAndAnyOtherKindTheCoveredDish) {
   // The first-run stock and the first foods of the shop are drawn.
   for (FoodType t : {FoodType::Sick, FoodType::Pizza, FoodType::Fries, FoodType::Sleep, FoodType::MaxEnergy, FoodType::Egg,
                      FoodType::Chilli, FoodType::FiredChicken})
-    EXPECT_EQ(Home::FoodIcon(t), "art/food/" + std::string(FoodTypeName(t)) + ".svg");
+    EXPECT_EQ(FoodIcon(t), "art/food/" + std::string(FoodTypeName(t)) + ".svg");
   Kitchen g;
-  EXPECT_EQ(Home::FoodIcon(FoodType::Pho), Home::kFoodIconFallback);
-  EXPECT_EQ(Home::FoodIcon(FoodType::Empty), Home::kFoodIconFallback);
+  EXPECT_EQ(FoodIcon(FoodType::Pho), kFoodIconFallback);
+  EXPECT_EQ(FoodIcon(FoodType::Empty), kFoodIconFallback);
   g.Stock({{FoodType::Pho, 1}});
   g.OpenFridge();
-  EXPECT_EQ(g.Slot(0).foodImage->sprite, Home::kFoodIconFallback);
+  EXPECT_EQ(g.Slot(0).foodImage->sprite, kFoodIconFallback);
   EXPECT_FALSE(g.Logged("Cannot read the size"));
 }
 
