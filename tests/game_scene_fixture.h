@@ -1,21 +1,18 @@
 #pragma once
 // A scene file in a test: the run-wide objects on a fresh store at 08:00 on 1 March 2026 (see
 // run_wide_game.h), then assets/scenes/NAME.json loaded on its own (no loading screen, the ads
-// quiet), so the scene starts at its first frame. Pointer events are given at world points.
+// quiet), so the scene starts at its first frame.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/json.h"
-#include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
 #include "run_wide_game.h"
 #include "services/services_components.h"
 #include "shared/shared_components.h"
 
 struct GameScene : RunWideGame {
-  static constexpr float kFrame = 1.0f / 60;
-
   GameManager* gm = nullptr;
 
   // `registerScene` adds the scene's own component types to those every scene uses. A first
@@ -35,26 +32,10 @@ struct GameScene : RunWideGame {
     Step();
     Step();
   }
-  void Step() {
-    clock.AdvanceSeconds(kFrame);
-    eng.Step(kFrame);
-  }
-  void Run(float seconds) {
-    for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) Step();
-  }
   engine::Object* Find(const std::string& path) { return eng.world().Find(path); }
   bool Active(const std::string& path) {
     engine::Object* o = Find(path);
     return o && o->activeInHierarchy();
   }
 
-  // Pointer events at world points, each followed by a frame, as a finger gives them.
-  engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint({world.x, world.y, 0}); }
-  void Pointer(engine::InputSystem::EventType type, engine::Vec2 world) {
-    eng.input().Queue(type, Screen(world));
-    Step();
-  }
-  void Press(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Press, world); }
-  void Move(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Move, world); }
-  void Release(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Release, world); }
 };

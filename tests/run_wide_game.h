@@ -13,10 +13,13 @@
 #include "framework/framework_components.h"
 #include "framework/loading/run_wide.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/input/input_system.h"
 #include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 
 struct RunWideGame {
+  static constexpr float kFrame = 1.0f / 60;
+
   engine::FakeClock clock{engine::DateTime::ToTicks(2026, 3, 1, 8)};
   engine::MemoryPrefStore store;
   engine::UnansweredConsent quietConsent;
@@ -41,6 +44,25 @@ struct RunWideGame {
     ::PlaceRunWide(eng.world(), part);
     return GameManager::Current();
   }
+  // One frame of 1/60 s, on the clock too, as the headless driver steps.
+  void Step() {
+    clock.AdvanceSeconds(kFrame);
+    eng.Step(kFrame);
+  }
+  void Run(float seconds) {
+    for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) Step();
+  }
+
+  // Pointer events at world points, each followed by a frame, as a finger gives them.
+  engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint({world.x, world.y, 0}); }
+  void Pointer(engine::InputSystem::EventType type, engine::Vec2 world) {
+    eng.input().Queue(type, Screen(world));
+    Step();
+  }
+  void Press(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Press, world); }
+  void Move(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Move, world); }
+  void Release(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Release, world); }
+
   // The running game's need as a number 0..100.
   float Need(StateType type) const { return GameState::Current().Needs().Get(type).current; }
 
