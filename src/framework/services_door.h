@@ -1,8 +1,8 @@
 #pragma once
-// The rewarded video and the analytics events for the screens that cannot see the services
-// library (the town's panels and popups in shared): the services put a door beside their
-// managers in the run-wide template. Without one a video never pays and an event is dropped,
-// as when the services themselves decline.
+// What the shared screens (the town's panels and the popups) ask of the ads and analytics
+// managers, whose library sits beside theirs: the services fill this door in from the run-wide
+// objects (ManagersDoor). Each request may be declined as the managers decline them; a screen
+// without a door (a test of its own) skips them, as the game does without an ads manager.
 #include <string_view>
 
 #include "framework/callback.h"
@@ -10,14 +10,15 @@
 
 class ServicesDoor : public Singleton<ServicesDoor> {
  public:
-  // The ads' rewarded-video contract: true at most once, after the reward; no call at all when
-  // the video is closed early, fails to show or there is no network; false when none became
-  // ready in the wait.
+  // `action` gets true at most once, after the reward; false when no video came; nothing at
+  // all when the video was closed early or there is no network.
   virtual void ShowVideoReward(Callback<bool> action) = 0;
-  // Sends `eventName` upper-cased; dropped while the analytics cannot send.
-  virtual void LogEventWithString(std::string_view eventName) = 0;
-
-  // Through the scene's door, or dropped when there is none.
-  static void VideoReward(Callback<bool> action);
-  static void LogEvent(std::string_view eventName);
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  // `completion` runs exactly once: when the advert closes, or at once when none shows.
+  virtual void ShowInterstitial(bool waitTime, Callback<> completion, float delay) = 0;
+  // An analytics event, upper-cased when sent.
+  virtual void LogEvent(std::string_view name) = 0;
+  // The grown-ups' part of the settings: the gate, then the consent answer and the ads choice.
+  virtual void OpenGrownUps() = 0;
 };

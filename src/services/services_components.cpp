@@ -2,13 +2,13 @@
 
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/door/managers_door.h"
 #include "services/house_ads/ads_choice_panel.h"
 #include "services/house_ads/ads_lab.h"
 #include "services/house_ads/consent_form.h"
 #include "services/house_ads/grown_up_gate.h"
 #include "services/house_ads/house_ad_screens.h"
 #include "services/house_ads/spinner.h"
+#include "services/managers_door.h"
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");

@@ -42,8 +42,18 @@ bool AddUnit(FoodType type) {
   return true;
 }
 
+// The services may be missing (a scene of the shop alone): the event is then dropped.
+void LogEvent(const std::string& name) {
+  if (ServicesDoor* door = ServicesDoor::Instance) door->LogEvent(name);
+}
+
+// Without the services no video plays, and the caller hears nothing.
+void ShowVideoReward(Callback<bool> action) {
+  if (ServicesDoor* door = ServicesDoor::Instance) door->ShowVideoReward(std::move(action));
+}
+
 void LogBought(FoodType type) {
-  ServicesDoor::LogEvent("Buy_" + GameUtils::Version() + "_Food_Shop_" + std::string(FoodTypeName(type)));
+  LogEvent("Buy_" + GameUtils::Version() + "_Food_Shop_" + std::string(FoodTypeName(type)));
 }
 
 }  // namespace
@@ -259,7 +269,7 @@ void FoodShop::ButtonBuy(FoodType type, engine::Vec2 point) {
   if (price.Type == LockedType::Ads) {
     // Free for a video watched to its end; one closed early brings nothing.
     engine::Ref<FoodShop> self(*this);
-    ServicesDoor::VideoReward([self, type, point](bool watched) {
+    ShowVideoReward([self, type, point](bool watched) {
       if (!watched || !AddUnit(type)) return;
       if (FoodShop* s = self.Get()) s->Bought(static_cast<int>(type), point);
       else LogBought(type);
@@ -283,13 +293,13 @@ void FoodShop::Bought(int food, engine::Vec2 point) {
 
 void FoodShop::ButtonWatchCoin() {
   engine::Ref<FoodShop> self(*this);
-  ServicesDoor::VideoReward([self](bool watched) {
+  ShowVideoReward([self](bool watched) {
     if (!watched) return;
     // Saved before the coins fly: a flight cut short only loses its animation.
     Wallet& wallet = GameState::Current().Wallet();
     wallet.Add(LockedType::Coin, kFreeCoins);
     if (FoodShop* s = self.Get()) s->PayFreeCoins();
-    ServicesDoor::LogEvent("Ads_" + GameUtils::Version() + "_Coin_Shop");
+    LogEvent("Ads_" + GameUtils::Version() + "_Coin_Shop");
   });
 }
 

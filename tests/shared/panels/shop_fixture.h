@@ -33,7 +33,11 @@ class VideoDoor : public ServicesDoor {
   std::vector<std::string> events;
 
   void ShowVideoReward(Callback<bool> action) override { pending.push_back(std::move(action)); }
-  void LogEventWithString(std::string_view eventName) override { events.emplace_back(eventName); }
+  void LogEvent(std::string_view name) override { events.emplace_back(name); }
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void ShowInterstitial(bool, Callback<> completion, float) override { Invoke(completion); }
+  void OpenGrownUps() override {}
 
   void Watch() { Answer(true); }
   void NotReady() { Answer(false); }
