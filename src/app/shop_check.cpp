@@ -1,5 +1,6 @@
 #include "app/shop_check.h"
 
+#include "shared/money.h"
 #include "shared/panels/panel_controller.h"
 
 namespace app {
@@ -18,6 +19,7 @@ Event<>::Subscription OpenShopOnClick(ButtonScaleAnimation* button, int page) {
 void ShopCheck::Fields(engine::FieldVisitor& v) {
   v.Field("shopButton", shopButton);
   v.Field("asianButton", asianButton);
+  v.Field("bankButtons", bankButtons);
   v.Field("page", page);
   v.Field("asianPage", asianPage);
 }
@@ -25,6 +27,10 @@ void ShopCheck::Fields(engine::FieldVisitor& v) {
 void ShopCheck::Start() {
   _clicks.push_back(OpenShopOnClick(shopButton.Get(), page));
   _clicks.push_back(OpenShopOnClick(asianButton.Get(), asianPage));
+  for (const auto& b : bankButtons)
+    if (ButtonScaleAnimation* button = b.Get()) _clicks.push_back(button->OnClick().Listen([] {
+        if (Money* bar = Money::Instance) bar->ButtonBank();
+      }));
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// A bench for the town's panels on their own: a currency bar and buttons that open the food
-// shop on a chosen page through the scene's panel controller, as the town and the home do.
-// Used by the FoodShopCheck scene.
+// A bench for the town's panels on their own: buttons that open the food shop on a chosen page
+// through the scene's panel controller, as the town and the home do, and a currency bar above
+// the panels whose pills open the bank. Used by the FoodShopCheck scene.
 #include <vector>
 
 #include "framework/widgets/button_scale_animation.h"
@@ -15,6 +15,7 @@ class ShopCheck : public engine::Component {
  public:
   engine::Ref<ButtonScaleAnimation> shopButton;
   engine::Ref<ButtonScaleAnimation> asianButton;
+  std::vector<engine::Ref<ButtonScaleAnimation>> bankButtons;
   int page = 1;
   int asianPage = 10;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/game_utils.h"
 #include "framework/effects/text_effect_manager.h"
@@ -17,11 +16,9 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
-#include "platform/scene/ui/text.h"
 #include "shared/food_icon.h"
 #include "shared/money.h"
 #include "shared/panels/item_food_shop.h"
-#include "shared/panels/panel_controller.h"
 #include "shared/popups/popup_controller.h"
 
 namespace {
@@ -69,13 +66,8 @@ void FoodShop::Fields(engine::FieldVisitor& v) {
   v.Field("slotTypes", slotTypes);
   v.Field("closeButton", closeButton);
   v.Field("watchCoinButton", watchCoinButton);
-  v.Field("coinBankButton", coinBankButton);
-  v.Field("gemBankButton", gemBankButton);
   v.Field("arrowLeft", arrowLeft);
   v.Field("arrowRight", arrowRight);
-  v.Field("coinText", coinText);
-  v.Field("gemText", gemText);
-  v.Field("coinTarget", coinTarget);
 }
 
 void FoodShop::Awake() {
@@ -85,8 +77,6 @@ void FoodShop::Awake() {
   };
   bind(closeButton, engine::WhileAlive(self, [](FoodShop& s) { s.ButtonClose(); }));
   bind(watchCoinButton, engine::WhileAlive(self, [](FoodShop& s) { s.ButtonWatchCoin(); }));
-  bind(coinBankButton, engine::WhileAlive(self, [](FoodShop& s) { s.ButtonBank(); }));
-  bind(gemBankButton, engine::WhileAlive(self, [](FoodShop& s) { s.ButtonBank(); }));
   engine::Ref<PageSwiper> pager = pageSwiper;
   bind(arrowLeft, [pager] {
     if (PageSwiper* p = pager.Get()) p->Previous();
@@ -96,18 +86,6 @@ void FoodShop::Awake() {
   });
   Build();
 }
-
-void FoodShop::OnEnable() {
-  // Shown again after the bank: what changed meanwhile was not heard.
-  _coins.Show(-1);
-  _gems.Show(-1);
-  if (_balances.Active()) return;
-  _balances = GameState::Current().Wallet().Changed().Listen([this](LockedType type, int balance) {
-    (type == LockedType::Gem ? _gems : _coins).Show(balance);
-  });
-}
-
-void FoodShop::OnDisable() { _balances.Reset(); }
 
 void FoodShop::Update() {
   // A language chosen meanwhile: the names and the video's price word follow at once.
@@ -204,7 +182,7 @@ void FoodShop::ShowBackground(bool asian) {
   if (engine::Image* b = bgSwiper.Get()) b->sprite = sprite;
 }
 
-int FoodShop::Money(LockedType priceType) const {
+int FoodShop::Balance(LockedType priceType) const {
   Wallet& wallet = GameState::Current().Wallet();
   return wallet.Balance(priceType == LockedType::Coin ? LockedType::Coin : LockedType::Gem);
 }
@@ -213,7 +191,7 @@ void FoodShop::RefreshData() {
   for (std::size_t i = 0; i < itemShops.size(); ++i) {
     const Food* food = SlotFood(static_cast<int>(i));
     ItemFoodShop* slot = itemShops[i].Get();
-    if (food && slot) slot->SetData(food->Current, food->Ability, food->Price, Money(food->Price.Type));
+    if (food && slot) slot->SetData(food->Current, food->Ability, food->Price, Balance(food->Price.Type));
   }
 }
 
@@ -229,22 +207,12 @@ Callback<> FoodShop::ShowAction() {
 }
 
 void FoodShop::StoreBankActions() {
-  if (::Money* bar = ::Money::Instance) bar->SetEventMoney(HideAction(), ShowAction());
+  if (Money* bar = Money::Instance) bar->SetEventMoney(HideAction(), ShowAction());
 }
 
 void FoodShop::ButtonClose() {
   PanelVirtual::ButtonClose();
-  if (::Money* bar = ::Money::Instance) bar->SetEventMoney(nullptr, nullptr);
-}
-
-void FoodShop::ButtonBank() {
-  // The scene's bar holds this shop's bank actions while it is open.
-  if (::Money* bar = ::Money::Instance) {
-    bar->ButtonBank();
-    return;
-  }
-  if (GameManager::IsAction) return;
-  if (PanelController* panels = PanelController::Instance) panels->OpenBank(HideAction(), ShowAction());
+  if (Money* bar = Money::Instance) bar->SetEventMoney(nullptr, nullptr);
 }
 
 void FoodShop::OpenOutOfMoney(bool isCoin) {
@@ -295,18 +263,11 @@ void FoodShop::ButtonWatchCoin() {
   engine::Ref<FoodShop> self(*this);
   ShowVideoReward([self](bool watched) {
     if (!watched) return;
-    // Saved before the coins fly: a flight cut short only loses its animation.
-    Wallet& wallet = GameState::Current().Wallet();
-    wallet.Add(LockedType::Coin, kFreeCoins);
-    if (FoodShop* s = self.Get()) s->PayFreeCoins();
+    // Saved before the coins fly to the bar: a flight cut short only loses its animation.
+    Money::PayOut(LockedType::Coin, kFreeCoins, {0, 0}, kFreeCoinIcons);
+    if (FoodShop* s = self.Get()) s->RefreshData();
     LogEvent("Ads_" + GameUtils::Version() + "_Coin_Shop");
   });
-}
-
-void FoodShop::PayFreeCoins() {
-  const int balance = GameState::Current().Wallet().Balance(LockedType::Coin);
-  _coins.CountUp(balance, kFreeCoins, {0, 0}, coinTarget.Get(), kFreeCoinIcons, CoinCounter::EffectFlight());
-  RefreshData();
 }
 
 void FoodShop::DumpState(engine::Json& out) const { out["page"] = Page(); }

@@ -31,7 +31,7 @@ std::string BoughtEvent(FoodType type) {
 
 TEST(FoodShop, ExactCoinsBuyOneUnitAndLeaveNothing) {
   ShopScene g;
-  FoodShop& shop = g.OpenShop(2);
+  g.OpenShop(2);
   const int price = GameState::Current().Food().GetFood(FoodType::Pizza)->Price.Value;
   g.SetCoins(price);
   const int before = g.Stock(FoodType::Pizza);
@@ -41,8 +41,6 @@ TEST(FoodShop, ExactCoinsBuyOneUnitAndLeaveNothing) {
   EXPECT_EQ(g.Stock(FoodType::Pizza), before + 1);
   EXPECT_EQ(g.Saved(FoodType::Pizza), before + 1);
   EXPECT_EQ(ShopScene::Text(pizza.foodCount), std::to_string(before + 1));
-  // Both the shop's own label and the bar under it show what is left.
-  EXPECT_EQ(ShopScene::Text(shop.coinText), "0");
   EXPECT_EQ(g.barCoins->text, "0");
   EXPECT_TRUE(RisingText("+1"));
   EXPECT_TRUE(g.door->Logged(BoughtEvent(FoodType::Pizza)));
@@ -197,12 +195,12 @@ TEST(FoodShop, TheFreeCoinsVideoPaysExactlyAHundredEvenWhenTheFlightIsCut) {
   ASSERT_EQ(g.door->pending.size(), 1u);
   EXPECT_EQ(g.Coins(), 30) << "nothing is paid before the video's end";
   g.door->Watch();
-  // Saved at once; the label starts from the old balance and counts up as the coins land.
+  // Saved at once; the bar starts from the old balance and counts up as the coins land.
   EXPECT_EQ(g.Coins(), 130);
-  EXPECT_EQ(ShopScene::Text(shop.coinText), "30");
+  EXPECT_EQ(g.barCoins->text, "30");
   EXPECT_TRUE(g.door->Logged("Ads_" + GameUtils::Version() + "_Coin_Shop"));
   g.Run(3);
-  EXPECT_EQ(ShopScene::Text(shop.coinText), "130");
+  EXPECT_EQ(g.barCoins->text, "130");
 
   // Closed while the coins fly: the balance keeps the hundred and gains nothing more.
   g.Tap(g.At(shop.watchCoinButton->gameObject()));
@@ -225,7 +223,7 @@ TEST(FoodShop, AFreeCoinsVideoClosedEarlyPaysNothing) {
   g.door->NotReady();
   g.Run(2);
   EXPECT_EQ(g.Coins(), 30);
-  EXPECT_EQ(ShopScene::Text(shop.coinText), "30");
+  EXPECT_EQ(g.barCoins->text, "30");
   EXPECT_FALSE(g.door->Logged("Ads_" + GameUtils::Version() + "_Coin_Shop"));
 }
 
@@ -237,8 +235,8 @@ TEST(FoodShop, TheBankHidesTheShopWhileItIsOpenAndBringsItBackRedrawn) {
     bankOpen = std::move(open);
     bankClose = std::move(close);
   };
-  // The shop's own coin label is the bank button the bar's is under it.
-  g.Tap(g.At(shop.coinBankButton->gameObject()));
+  // The bar above the shop: its bank button.
+  g.money->ButtonBank();
   ASSERT_TRUE(bankOpen && bankClose);
   bankOpen();
   EXPECT_FALSE(shop.IsOpen());
