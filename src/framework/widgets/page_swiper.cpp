@@ -12,7 +12,7 @@ void PageSwiper::Fields(engine::FieldVisitor& v) {
   v.Field("pageStep", pageStep);
   v.Field("levelPagesRect", levelPagesRect);
   v.Field("tweenTime", tweenTime);
-  v.Field("ease", ease, {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "OutBack"});
+  v.Field("ease", ease, {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "OutBack", "OutFlash"});
   v.Field("packList", packList);
   v.Field("pages", pages);
   v.Field("pageOn", pageOn);

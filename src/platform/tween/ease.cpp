@@ -9,6 +9,10 @@ constexpr float kHalfPi = 1.57079632679489661923f;
 constexpr float kPi = 3.14159265358979323846f;
 // How far OutBack swings past the end before settling (about 10 %).
 constexpr float kBackOvershoot = 1.70158f;
+// OutFlash: the half-turns of its flicker over the tween, and the part of the gap that stays
+// still while the rest flickers.
+constexpr float kFlashFlicks = 3;
+constexpr float kFlashRest = 0.4f;
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -29,6 +33,11 @@ float EaseValue(Ease ease, float t) {
     case Ease::OutBack: {
       float u = t - 1;
       return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+    }
+    case Ease::OutFlash: {
+      // Starts as fast as OutQuad; the cosine makes the flicks, the square shrinks them to rest.
+      float u = 1 - t;
+      return 1 - u * u * (kFlashRest + (1 - kFlashRest) * std::cos(kFlashFlicks * kPi * t));
     }
   }
   return t;
