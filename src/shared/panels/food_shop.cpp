@@ -1,6 +1,7 @@
 #include "shared/panels/food_shop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "core/game_state.h"
@@ -163,6 +164,7 @@ void FoodShop::JumpToTab(int value) {
       value = std::clamp(value, 1, pages);
     }
     pager->JumpToTab(value);
+    ShowPagesNear(value);
   }
   ShowBackground(false);
   StoreBankActions();
@@ -174,7 +176,21 @@ int FoodShop::Page() const {
   return pager ? pager->currentPage : 1;
 }
 
-void FoodShop::OnChangePage(int page) { ShowBackground(page >= asianFromPage); }
+void FoodShop::OnChangePage(int page) {
+  ShowBackground(page >= asianFromPage);
+  ShowPagesNear(page);
+}
+
+void FoodShop::ShowPagesNear(int page) {
+  const PagedGrid* g = grid.Get();
+  if (!g) return;
+  // Far pages are off the screen: they need not be drawn. Two on each side stay, so the pages a
+  // quick run of swipes glides past are there.
+  constexpr int kNear = 2;
+  const auto& pages = g->Pages();
+  for (int i = 0; i < g->PageCount() && i < static_cast<int>(pages.size()); ++i)
+    if (engine::Object* p = pages[std::size_t(i)].Get()) p->SetActive(std::abs(i + 1 - page) <= kNear);
+}
 
 void FoodShop::ShowBackground(bool asian) {
   const std::string& sprite = asian ? bgAsian : bgDefault;

@@ -65,6 +65,7 @@ class FoodShop : public PanelVirtual {
   void Build();
   void OnChangePage(int page);
   void ShowBackground(bool asian);
+  void ShowPagesNear(int page);
   void ShowNames();
   void StoreBankActions();
   void OpenOutOfMoney(bool isCoin);
