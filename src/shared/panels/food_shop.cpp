@@ -31,7 +31,7 @@ std::string FoodName(const Food& food) {
   return CurrentLanguage() == Language::Vie && !food.NameVie.empty() ? food.NameVie : food.Name;
 }
 
-// Adds one unit of `type` and reports the purchase; the stock is saved at once.
+// Adds one unit of `type` to the stock, saved at once; false when the catalogue has none.
 bool AddUnit(FoodType type) {
   FoodStock& stock = GameState::Current().Food();
   Food* food = stock.GetFood(type);
