@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# CPU of the home idling in a window that another window took the focus from, or that was
+# CPU of a scene idling in a window that another window took the focus from, or that was
 # hidden, next to the same window with the focus: each under its own private Xvfb (as the
-# side-by-side idle benchmark runs it), the home's store past the tutorial.
+# side-by-side idle benchmark runs it), the store past the tutorial. The scene is the home
+# unless named (World: the town left alone, its clouds drifting).
 #
-#   bash bench/window/idle_unfocused.sh PURRLOFT_EXE [SECONDS]        (default 8 s)
+#   bash bench/window/idle_unfocused.sh PURRLOFT_EXE [SECONDS] [SCENE]   (default 8 s, Home)
 #
 # Prints % of one core of the game and of Xvfb for: focused, unfocused, hidden.
 # Needs: Xvfb, a C compiler and the X11 headers (libx11-dev) for xpoke.c.
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: bash idle_unfocused.sh PURRLOFT_EXE [SECONDS]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: bash idle_unfocused.sh PURRLOFT_EXE [SECONDS] [SCENE]" >&2; exit 2; }
 EXE="$(readlink -f "$1")"
 SECS="${2:-8}"
+SCENE="${3:-Home}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 OUT="$(mktemp -d /tmp/purr-idle.XXXXXX)"
 XPID="" EPID="" PPID_POKE=""
@@ -32,7 +34,7 @@ for mode in focused unfocused hidden; do
   for _ in $(seq 1 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
   cp "$OUT/store0.sqlite" "$dir/store.sqlite"
   DISPLAY=":$(tr -d '[:space:]' < "$dir/display")" XDG_DATA_HOME="$dir/xdg" \
-    "$EXE" --scene Home --store "$dir/store.sqlite" >"$dir/out" 2>&1 &
+    "$EXE" --scene "$SCENE" --store "$dir/store.sqlite" >"$dir/out" 2>&1 &
   EPID=$!
   sleep 3
   case "$mode" in

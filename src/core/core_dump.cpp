@@ -23,6 +23,8 @@ engine::Json DumpCoreState() {
   out["level"] = state.Progress().Level();
   out["exp"] = state.Progress().Exp();
   out["tutorial"] = std::string(GameManager::TutorialName(gm->TutorialType()));
+  // The hub the mini-games go back to.
+  out["hub"] = gm->CurrentScene() == GameManager::SceneState::World ? "World" : "Home";
   out["flags"] = {{"IsAction", GameManager::IsAction.Held()},
                   {"IsPlaying", GameManager::IsPlaying},
                   {"IsSleeping", GameManager::IsSleeping},

@@ -62,8 +62,9 @@ TEST(SceneModules, TheHomesTownButtonWaitsUntilTheTownIsNoLongerUnfinished) {
   ASSERT_TRUE(loading && home);
   ASSERT_FALSE(loading->IsShown());
   GameManager::IsProgressState = false;  // the new cat's chores would refuse the town first
-  // The town's scene file is there, but the data still marks it a placeholder.
+  // The town's scene file is there; marked unfinished in the data, it waits.
   ASSERT_TRUE(e.world().HasScene("World"));
+  loading->unfinishedScenes.push_back("World");
   home->ButtonWorld();
   run(0.5f);
   EXPECT_TRUE(Logged(e, "town map is not in the game yet"));

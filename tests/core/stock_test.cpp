@@ -102,15 +102,16 @@ TEST(CoreDump, ReportsTheStateTheDriverChecks) {
   EXPECT_TRUE(DumpCoreState().empty()) << "no game, no keys";  // the fallback when nothing runs
   game.Boot();
   engine::Json d = DumpCoreState();
-  for (const char* key : {"needs", "reduce", "chores", "coin", "gem", "level", "exp", "tutorial", "flags", "food", "fashion"})
+  for (const char* key : {"needs", "reduce", "chores", "coin", "gem", "level", "exp", "tutorial", "hub", "flags", "food", "fashion"})
     EXPECT_TRUE(d.contains(key)) << key;
-  EXPECT_EQ(d.size(), 11u);
+  EXPECT_EQ(d.size(), 12u);
   EXPECT_EQ(d["needs"]["Satiety"], 0.0);
   EXPECT_NEAR(d["needs"]["Alertness"].get<double>(), 30, 1e-4);
   EXPECT_FLOAT_EQ(d["reduce"]["Satiety"].get<float>(), GameState::Current().Needs().Get(StateType::Satiety).reduce);
   EXPECT_EQ(d["chores"], engine::Json::parse(R"({"Sick":true,"Pee":true,"Hand":true})"));
   EXPECT_EQ(d["coin"], 450);
   EXPECT_EQ(d["tutorial"], "None");
+  EXPECT_EQ(d["hub"], "World") << "no hub entered yet";
   EXPECT_EQ(d["flags"]["IsProgressState"], true);
   EXPECT_EQ(d["food"], engine::Json::parse(R"({"Sick":1,"Fries":3,"Pizza":1})"));
   EXPECT_EQ(d["fashion"]["fashionSkin"], engine::Json::parse(R"(["Body/Body"])"));
