@@ -27,11 +27,12 @@ test: deps
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target bench_frame_bench bench_render_bench bench_home_bench bench_town_bench bench_store_bench
+	@cmake --build --preset release -j $(JOBS) --target bench_frame_bench bench_render_bench bench_home_bench bench_town_bench bench_jumping_bench bench_store_bench
 	@./build/release/bench/bench_frame_bench
 	@./build/release/bench/bench_render_bench
 	@./build/release/bench/bench_home_bench
 	@./build/release/bench/bench_town_bench
+	@./build/release/bench/bench_jumping_bench
 	@./build/release/bench/bench_store_bench
 
 web:

@@ -1,11 +1,13 @@
 #pragma once
 // A scene file in a test: the run-wide objects on a fresh store at 08:00 on 1 March 2026 (see
-// run_wide_game.h), then assets/scenes/NAME.json loaded on its own (no loading screen, the ads
-// quiet), so the scene starts at its first frame.
+// run_wide_game.h) and the template loader, then assets/scenes/NAME.json loaded on its own (no
+// loading screen, the ads quiet), so the scene starts at its first frame. Pointer events are
+// given at world points.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "framework/loading/asset_object_loader.h"
 #include "platform/base/json.h"
 #include "platform/scene/object.h"
 #include "run_wide_game.h"
@@ -25,6 +27,8 @@ struct GameScene : RunWideGame {
     RegisterServicesComponents(eng.registry());
     registerScene(eng.registry());
     gm = &PlaceRunWide();
+    // The loading scene's template loader, which the panels and popups are made through.
+    eng.world().CreateObject("AssetObjectLoader").AddComponent<AssetObjectLoader>();
     if (!overlay.empty())
       if (auto data = engine::LoadJsonFile(eng.settings().assetDir + "/prefabs/" + overlay + ".json")) eng.world().Instantiate(*data);
     Step();
@@ -32,10 +36,4 @@ struct GameScene : RunWideGame {
     Step();
     Step();
   }
-  engine::Object* Find(const std::string& path) { return eng.world().Find(path); }
-  bool Active(const std::string& path) {
-    engine::Object* o = Find(path);
-    return o && o->activeInHierarchy();
-  }
-
 };

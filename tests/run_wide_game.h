@@ -7,6 +7,8 @@
 // input lock left over while the cat idles fails the test.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/core_components.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
@@ -14,6 +16,7 @@
 #include "framework/loading/run_wide.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/input/input_system.h"
+#include "platform/scene/object.h"
 #include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 
@@ -44,7 +47,7 @@ struct RunWideGame {
     ::PlaceRunWide(eng.world(), part);
     return GameManager::Current();
   }
-  // One frame of 1/60 s, on the clock too, as the headless driver steps.
+  // One frame of 1/60 s, the clock moving with it; `seconds` of them.
   void Step() {
     clock.AdvanceSeconds(kFrame);
     eng.Step(kFrame);
@@ -63,6 +66,11 @@ struct RunWideGame {
   void Move(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Move, world); }
   void Release(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Release, world); }
 
+  engine::Object* Find(const std::string& path) { return eng.world().Find(path); }
+  bool Active(const std::string& path) {
+    engine::Object* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
   // The running game's need as a number 0..100.
   float Need(StateType type) const { return GameState::Current().Needs().Get(type).current; }
 

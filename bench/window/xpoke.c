@@ -5,16 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
-static Window Find(Display* d, Window w, const char* name) {
-  char* n = NULL;
-  if (XFetchName(d, w, &n) && n) { int same = strcmp(n, name) == 0; XFree(n); if (same) return w; }
-  Window root, parent, *kids; unsigned int k;
-  if (!XQueryTree(d, w, &root, &parent, &kids, &k)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < k && !found; ++i) found = Find(d, kids[i], name);
-  if (kids) XFree(kids);
-  return found;
-}
+
+#include "find_window.h"
+
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d || argc < 3) return 2;

@@ -81,6 +81,8 @@ Driver::~Driver() { EndGame(true); }
 int Driver::Run(std::istream& in) {
   std::string line;
   int number = 0;
+  // The repeats still gathering their lines, the innermost last.
+  std::vector<Command> open;
   while (std::getline(in, line)) {
     ++number;
     std::string error;
@@ -90,8 +92,22 @@ int Driver::Run(std::istream& in) {
       if (auto status = Fail(number, error)) return *status;
       continue;
     }
+    if (cmd->kind == CommandKind::Repeat) {
+      open.push_back(std::move(*cmd));
+      continue;
+    }
+    if (cmd->kind == CommandKind::End) {
+      if (open.empty()) return *Fail(number, "end without a repeat");
+      cmd = std::move(open.back());
+      open.pop_back();
+    }
+    if (!open.empty()) {
+      open.back().body.push_back(std::move(*cmd));
+      continue;
+    }
     if (auto status = Execute(*cmd)) return *status;
   }
+  if (!open.empty()) return *Fail(open.back().line, "repeat without an end");
   EndGame(true);
   return 0;
 }
@@ -167,6 +183,12 @@ std::optional<int> Driver::Execute(const Command& c) {
     EndGame(true);
     return 0;
   }
+  if (c.kind == CommandKind::Repeat) {
+    for (int i = 0; i < int(c.numbers[0]); ++i)
+      for (const Command& line : c.body)
+        if (auto status = Execute(line)) return status;
+    return std::nullopt;
+  }
   if (c.kind == CommandKind::Restart) {
     // As if the player quit and started the game again: the store is closed and reopened.
     EndGame(true);
@@ -216,6 +238,11 @@ std::optional<int> Driver::Execute(const Command& c) {
     case CommandKind::Ads: return Ads(c);
     case CommandKind::Consent: return Consent(c);
     case CommandKind::Gate: return Gate(c);
+    case CommandKind::If: {
+      std::string got;
+      if (Holds(c, got)) return Execute(c.body.front());
+      break;
+    }
     default: break;
   }
   out_.flush();
@@ -335,6 +362,15 @@ void Driver::Tree() {
 }
 
 std::optional<int> Driver::Expect(const Command& c) {
+  std::string got;
+  if (Holds(c, got)) return std::nullopt;
+  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
+       << Excerpt(c.expected.dump()) << "\n";
+  EndGame(true);
+  return 1;
+}
+
+bool Driver::Holds(const Command& c, std::string& got) {
   engine::Json dump = BuildDump(game_->engine());
   const engine::Json* actual = FindPath(dump, c.text);
   const engine::Json& want = c.expected;
@@ -357,12 +393,8 @@ std::optional<int> Driver::Expect(const Command& c) {
   } else {
     ok = c.op == "==" && want.is_null();
   }
-  if (ok) return std::nullopt;
-  std::string got = actual ? actual->dump() : "absent";
-  err_ << "script:" << c.line << ": expect failed: " << Excerpt(c.text) << " is " << got << ", wanted " << c.op << " "
-       << Excerpt(want.dump()) << "\n";
-  EndGame(true);
-  return 1;
+  got = actual ? actual->dump() : "absent";
+  return ok;
 }
 
 }  // namespace app

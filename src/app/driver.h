@@ -45,6 +45,8 @@ class Driver {
   void Pointer(engine::InputSystem::EventType type, float x, float y);
   std::optional<int> Fail(int line, const std::string& message, int status = 2);
   std::optional<int> Expect(const Command& c);
+  // Whether the comparison of an expect or an if holds on the dump now; `got` is what it found.
+  bool Holds(const Command& c, std::string& got);
   std::optional<int> Click(const Command& c);
   std::optional<int> Store(const Command& c);
   std::optional<int> Ads(const Command& c);

@@ -10,6 +10,7 @@
 #include "services/ads/ads_dump.h"
 #include "services/analytics/analytics_dump.h"
 #include "services/house_ads/house_ads_dump.h"
+#include "shared/town_screens_dump.h"
 
 namespace app {
 
@@ -50,6 +51,8 @@ engine::Json BuildDump(engine::Engine& eng) {
   d["houseAds"] = DumpHouseAds();
   d["gate"] = DumpGate();
   d["adsChoice"] = DumpAdsChoice();
+  d["panel"] = DumpPanel();
+  d["popup"] = DumpPopup();
   engine::Json reminders = engine::Json::array();
   for (const engine::LocalNotification& n : eng.notifications().Scheduled())
     reminders.push_back({{"title", n.title}, {"body", n.body}, {"due", engine::DateTime::Format(n.due)}});

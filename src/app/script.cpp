@@ -49,6 +49,7 @@ constexpr NumberRange kX{"x", engine::kLayoutWidth, false};
 constexpr NumberRange kY{"y", engine::kLayoutHeight, false};
 constexpr NumberRange kSeconds{"seconds", kMaxScriptSeconds, false};
 constexpr NumberRange kFrameCount{"frames", float(kMaxScriptFrames), true};
+constexpr NumberRange kRepeatCount{"repeats", float(kMaxRepeats), true};
 
 constexpr int kMaxNumbers = 5;
 
@@ -81,7 +82,30 @@ const CommandShape kCommands[] = {
     {"ads", CommandKind::Ads, -1, {}},
     {"consent", CommandKind::Consent, -1, {}},
     {"gate", CommandKind::Gate, -1, {}},
+    {"if", CommandKind::If, -1, {}},
+    {"repeat", CommandKind::Repeat, 1, {&kRepeatCount}},
+    {"end", CommandKind::End, 0, {}},
 };
+
+constexpr const char* kComparisons[] = {"==", "!=", "<=", ">=", "<", ">"};
+
+// The comparison of `expect` and `if`: PATH OP, then the value as written (JSON, or a bare word
+// taken as a string).
+bool ReadComparison(const std::string& path, const std::string& op, const std::string& value, Command& c,
+                    std::string& error) {
+  bool known = false;
+  for (auto* k : kComparisons) known |= op == k;
+  if (!known) {
+    error = "unknown comparison " + Excerpt(op);
+    return false;
+  }
+  c.text = path;
+  c.op = op;
+  auto j = engine::Json::parse(value, nullptr, false);
+  if (j.is_discarded()) j = value;
+  c.expected = j;
+  return true;
+}
 
 // What `ads ACTION` does to the ad on screen.
 constexpr const char* kAdActions[] = {"close", "finish", "end", "close-early"};
@@ -234,20 +258,33 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       return std::nullopt;
     }
     case CommandKind::Expect: {
-      static const char* kOps[] = {"==", "!=", "<=", ">=", "<", ">"};
       if (words.size() < 4) break;
-      bool known = false;
-      for (auto* op : kOps) known |= words[2] == op;
-      if (!known) {
-        error = "expect: unknown comparison " + Excerpt(words[2]);
+      if (!ReadComparison(words[1], words[2], Rest(line, 3), c, error)) {
+        error = "expect: " + error;
         return std::nullopt;
       }
-      c.text = words[1];
-      c.op = words[2];
-      std::string v = Rest(line, 3);
-      auto j = engine::Json::parse(v, nullptr, false);
-      if (j.is_discarded()) j = v;  // a bare word is a string
-      c.expected = j;
+      return c;
+    }
+    case CommandKind::If: {
+      if (words.size() < 5) {
+        error = "if takes PATH OP VALUE COMMAND";
+        return std::nullopt;
+      }
+      if (!ReadComparison(words[1], words[2], words[3], c, error)) {
+        error = "if: " + error;
+        return std::nullopt;
+      }
+      std::string inner = Rest(line, 4);
+      auto then = ParseLine(inner, lineNumber, error);
+      if (!then) {
+        error = "if: " + error;
+        return std::nullopt;
+      }
+      if (then->kind == CommandKind::Repeat || then->kind == CommandKind::End) {
+        error = "if: runs one command, not a repeat or its end";
+        return std::nullopt;
+      }
+      c.body.push_back(std::move(*then));
       return c;
     }
     case CommandKind::Ads: {

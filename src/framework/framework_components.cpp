@@ -18,6 +18,7 @@
 #include "framework/loading/scene_button.h"
 #include "framework/skeletal_widgets.h"
 #include "framework/widgets/button_scale_animation.h"
+#include "framework/widgets/drop_down.h"
 #include "framework/widgets/long_press.h"
 #include "framework/widgets/collider_trigger_event.h"
 #include "framework/widgets/page_swiper.h"
@@ -35,6 +36,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& r) {
   r.Register<TextEffect>("TextEffect");
   r.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   r.Register<LongPress>("LongPress");
+  r.Register<DropDown>("DropDown");
   r.Register<ColliderTriggerEvent>("ColliderTriggerEvent");
   r.Register<PageSwiper>("PageSwiper");
   r.Register<PagedGrid>("PagedGrid");

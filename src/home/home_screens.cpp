@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "shared/panels/panel_controller.h"
+#include "shared/popups/popup_controller.h"
 
 namespace Home {
 
@@ -16,11 +18,31 @@ std::string_view ScreenName(Screen screen) {
   return "screen";
 }
 
-// The panel and popup controllers come with the town and the popups; until they are in the game
-// a press on their buttons is refused here, before any open action runs.
-bool OpenScreen(ScreenRequest request) {
-  engine::Log::Info("Home: the " + std::string(ScreenName(request.screen)) + " is not in the game yet; press refused");
+namespace {
+bool Refuse(Screen screen, const char* why) {
+  engine::Log::Info("Home: no " + std::string(why) + " for the " + std::string(ScreenName(screen)) + "; press refused");
   return false;
+}
+}  // namespace
+
+bool OpenScreen(ScreenRequest request) {
+  if (request.screen == Screen::Setting) {
+    PopupController* popups = PopupController::Instance;
+    if (!popups) return Refuse(request.screen, "popup controller");
+    popups->OpenSetting(std::move(request.open), std::move(request.close));
+    return true;
+  }
+  PanelController* panels = PanelController::Instance;
+  if (!panels) return Refuse(request.screen, "panel controller");
+  switch (request.screen) {
+    case Screen::Shop: panels->OpenShop(std::move(request.open), std::move(request.close), request.page); break;
+    case Screen::Fashion: panels->OpenFashion(std::move(request.open), std::move(request.close)); break;
+    case Screen::MiniGames:
+      panels->OpenMiniGames(std::move(request.open), std::move(request.close), std::move(request.play));
+      break;
+    case Screen::Setting: break;
+  }
+  return true;
 }
 
 }  // namespace Home

@@ -1,7 +1,8 @@
 #pragma once
-// The screens the home hands over to the panel and popup controllers: the food shop, the
-// wardrobe, the mini-game menu and the settings. A screen the game does not have yet refuses
-// the press with a log line: no action runs and nothing in the home changes.
+// The screens the home hands over to the scene's panel and popup controllers: the food shop,
+// the wardrobe, the mini-game menu and the settings. A screen is made from its template on
+// first use; one whose template is missing never opens (the loader logs it), so no action runs
+// and nothing in the home changes.
 #include <string_view>
 
 #include "framework/callback.h"
@@ -19,7 +20,8 @@ struct ScreenRequest {
 };
 
 std::string_view ScreenName(Screen screen);
-// True when the screen opened; false (logged, no action run) when the game lacks it.
+// Hands the request to the scene's controller: true when it took it (the screen opens once its
+// template is there), false (logged, no action run) when the scene has no controller for it.
 bool OpenScreen(ScreenRequest request);
 
 }  // namespace Home

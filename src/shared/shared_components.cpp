@@ -8,13 +8,17 @@
 #include "shared/fx_bumble.h"
 #include "shared/fx_bumble_fly.h"
 #include "shared/money.h"
+#include "shared/panels/bank.h"
 #include "shared/panels/food_shop.h"
 #include "shared/panels/item_food_shop.h"
 #include "shared/panels/mini_games.h"
+#include "shared/panels/panel_button.h"
 #include "shared/panels/panel_controller.h"
 #include "shared/popups/out_of_money_popup.h"
+#include "shared/popups/popup_button.h"
 #include "shared/popups/popup_controller.h"
 #include "shared/popups/setting.h"
+#include "shared/town_lab.h"
 #include "shared/water_drops.h"
 
 void RegisterSharedComponents(engine::ComponentRegistry& registry) {
@@ -33,4 +37,9 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<OutOfMoneyPopup>("OutOfMoneyPopup");
   registry.Register<Setting>("Setting");
   registry.Register<ItemFoodShop>("ItemFoodShop");
+  // The bank, and the buttons of the panels' and popups' templates.
+  registry.Register<Bank>("Bank");
+  registry.Register<PanelButton>("PanelButton");
+  registry.Register<PopupButton>("PopupButton");
+  registry.Register<TownLab>("TownLab");
 }

@@ -26,7 +26,9 @@ const char* const kAnimations[] = {
     "relax", "giggle", "greeting", "happy", "sleep", "walk", "walk_sick", "lift", "lift_to_idle", "lift_to_toilet",
     "pooping", "thought_bubble_sick", "thought_bubble_toilet", "thought_bubble_hungry", "thought_bubble_bath",
     "thought_bubble_sleep", "thought_bubble_play", "idle_happy_to_sleep", "idle_angry_to_sleep", "angry_sick",
-    "angry_toilet", "angry_sleep", "eat_full2", "eat_happy", "eat_sad", "food_happy_idle", "food_tired_idle", "spicy"};
+    "angry_toilet", "angry_sleep", "eat_full2", "eat_happy", "eat_sad", "food_happy_idle", "food_tired_idle", "spicy",
+    // The jumping game's.
+    "jump", "fall"};
 
 // The game plays these looping; everything else once, waiting for its completion.
 const std::set<std::string> kLooping = {"idle_sick", "idle_tired", "idle_happy", "idle_normal", "idle_sad", "idle_bath",

@@ -81,6 +81,14 @@ TEST(Script, BadLinesNameWhatIsWrong) {
       {"tap 1081 10", "x must lie in 0..1080"},
       {"press 10 -0.5", "y must lie in 0..1920"},
       {"drag 0 0 10 1e20 1", "y must lie in 0..1920"},
+      // A condition names a value, a comparison, one word and then one command.
+      {"if scene == Home", "if takes PATH OP VALUE COMMAND"},
+      {"if scene ~ Home dump", "if: unknown comparison"},
+      {"if scene == Home fly", "if: unknown command"},
+      {"if scene == Home repeat 2", "if: runs one command, not a repeat"},
+      {"repeat 2.5", "not a whole number"},
+      {"repeat 10001", "repeats must lie in 0..10000"},
+      {"end 2", "takes 0 arguments"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -200,6 +208,27 @@ TEST(Driver, ExpectFailureExitsOneAndSaysWhy) {
   EXPECT_NE(r.err.find("script:1: expect failed: scene is \"Loading\""), std::string::npos) << r.err;
   auto ok = Play("expect scene == Loading\nexpect clock != \"x\"\n", TempStore("expect2"));
   EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+TEST(Driver, IfRunsItsCommandOnlyWhenTheDumpSaysSoAndRepeatRunsItsLinesEachTime) {
+  // Two passes with one dump each, three seconds of nested waits, then the one dump that holds.
+  auto r = Play("repeat 2\nif scene == Loading dump\nif scene != Loading dump\nend\n"
+                "repeat 2\nrepeat 3\nwait 0.5\nend\nend\n"
+                "if clock != \"2026-03-01T08:00:00\" dump\nif clock == \"2026-03-01T08:00:00\" dump\n",
+                TempStore("if-repeat"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+  EXPECT_NE(r.out.find("\"clock\":\"2026-03-01T08:00:03\""), std::string::npos) << "the last dump, after the waits: " << r.out;
+}
+
+TEST(Driver, ARepeatLeftOpenOrAnEndWithoutOneIsABadScript) {
+  auto open = Play("dump\nrepeat 2\ndump\n", TempStore("repeat-open"));
+  EXPECT_EQ(open.status, 2);
+  EXPECT_NE(open.err.find("script:2: repeat without an end"), std::string::npos) << open.err;
+  auto stray = Play("dump\nend\ndump\n", TempStore("repeat-stray"));
+  EXPECT_EQ(stray.status, 2);
+  EXPECT_NE(stray.err.find("script:2: end without a repeat"), std::string::npos) << stray.err;
+  EXPECT_EQ(std::count(stray.out.begin(), stray.out.end(), '\n'), 1) << "nothing runs after it";
 }
 
 TEST(Driver, ClickOnAMissingObjectIsABadLine) {

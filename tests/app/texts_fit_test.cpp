@@ -1,7 +1,8 @@
-// The words of the reminders, the level card, the house ads and the consent form, the loading
-// tips and the placeholder scenes, in both languages: each comes from the string tables (or the
-// editor data that holds both languages) and fits its box as the renderer lays it out, with
-// the system's fonts, at full size and at the screenshots' half size.
+// The words of the reminders, the level card, the house ads and the consent form, the town's
+// panels and popups, the loading tips, the placeholder scenes and the jumping game, in both
+// languages: each comes from the string tables (or the editor data that holds both languages)
+// and fits its box as the renderer lays it out, with the system's fonts, at full size and at the
+// screenshots' half size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "framework/notifications/notification_data.h"
 #include "framework/notifications/notification_manager.h"
 #include "home/profile.h"
+#include "minigames/jumping/jumping_rules.h"
 #include "platform/base/json.h"
 #include "platform/engine/engine.h"
 #include "platform/render/font_library.h"
@@ -210,8 +212,26 @@ TEST_F(TextsFit, RemindersCardsBannersAndPlaceholdersInBothLanguages) {
   std::vector<std::string> purposes;
   for (int i = 1; i <= 10; ++i) purposes.push_back("consent.purpose." + std::to_string(i));
   Add("Canvas/HouseAds/Consent/Purposes/Panel/Rows/Row/Label", Keys(purposes));
+  // The consent answer the parent's ads choice shows, chosen in code from the stored strings.
+  std::vector<std::string> answers;
+  for (const char* a : {"none", "accepted", "limited", "refused", "custom"}) answers.push_back(std::string("adschoice.consent.") + a);
+  Add("Canvas/HouseAds/AdsChoice/Panel/Consent/Answer", Keys(answers));
   AddKeyed(*engine_.world().Find("Canvas/HouseAds"));
 
+  Check();
+}
+
+TEST_F(TextsFit, TheBankTheMiniGameMenuAndThePopupsInBothLanguages) {
+  for (const char* prefab : {"panels/Bank", "panels/MiniGames", "popups/Setting", "popups/OutOfMoney"}) Place(prefab);
+  // The out-of-money title is chosen in code, for coins or for gems.
+  Add("Canvas/OutOfMoney/Body/Title", Keys({"outOfMoney.title.coin", "outOfMoney.title.gem"}));
+  for (const char* root : {"Canvas/Bank", "Canvas/MiniGames", "Canvas/Setting", "Canvas/OutOfMoney"}) {
+    engine::Object* placed = engine_.world().Find(root);
+    ASSERT_TRUE(placed) << root;
+    AddKeyed(*placed);
+  }
+  // The language list's head shows either entry.
+  Add("Canvas/Setting/Body/Language/Head/Caption", Keys({"settings.language.english", "settings.language.vietnamese"}));
   Check();
 }
 
@@ -239,7 +259,14 @@ TEST_F(TextsFit, TheLoadingScreenAndThePlaceholderScenes) {
        }},
       {"World", [] {}},
       {"Hospital", [] {}},
-      {"GameJumping", [] {}},
+      {"GameJumping",
+       [this] {
+         // The end panel's title and lines are set as a run ends; a best of five digits at most.
+         Add("Canvas/EndGame/Card/Title/Label", Keys({"jumping.end.title", "jumping.end.record"}));
+         for (auto [path, key] : {std::pair{"Canvas/EndGame/Card/Lines/Score", Jumping::kEndScoreKey},
+                                  std::pair{"Canvas/EndGame/Card/Lines/Best", Jumping::kEndBestKey}})
+           Add(path, [key](Language l) { return std::vector<Shown>{{key, Jumping::EndLine(key, 99999, l)}}; });
+       }},
   };
   for (const Scene& scene : scenes) {
     cases_.clear();

@@ -5,6 +5,7 @@
 #include "framework/framework_components.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/collider_trigger_event.h"
+#include "framework/widgets/drop_down.h"
 #include "framework/widgets/page_swiper.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/physics/collider2d.h"
@@ -229,4 +230,62 @@ TEST(ColliderTriggerEvent, OnlyItsOwnShapeCounts) {
   EXPECT_EQ(t.downs, 1);
   EXPECT_EQ(t.clicks, 1);
   EXPECT_TRUE(t.Logged("No Collider"));
+}
+
+namespace {
+// A two-entry list like the settings' languages, its head and entries pressed through their
+// buttons.
+struct LanguageList {
+  engine::Engine eng;
+  DropDown* list = nullptr;
+  ButtonScaleAnimation* head = nullptr;
+  std::vector<ButtonScaleAnimation*> entries;
+  std::vector<int> changes;
+  Event<int>::Subscription heard;
+
+  LanguageList() {
+    engine::World& w = eng.world();
+    engine::Object& root = w.CreateObject("Language");
+    head = &w.CreateObject("Head", &root).AddComponent<ButtonScaleAnimation>();
+    engine::Object& open = w.CreateObject("List", &root);
+    for (const char* name : {"English", "Vietnamese"}) {
+      engine::Object& entry = w.CreateObject(name, &open);
+      w.CreateObject("Tick", &entry);
+      entries.push_back(&entry.AddComponent<ButtonScaleAnimation>());
+    }
+    list = &root.AddComponent<DropDown>([&](DropDown& d) {
+      d.head = *head;
+      d.list = open;
+      for (auto* e : entries) d.options.emplace_back(*e);
+      d.optionKeys = {"settings.language.english", "settings.language.vietnamese"};
+    });
+    heard = list->OnValueChanged().Listen([this](int v) { changes.push_back(v); });
+    eng.Step(1.0f / 60);
+  }
+  bool Ticked(int i) { return entries[std::size_t(i)]->gameObject().Find("Tick")->activeSelf(); }
+};
+}  // namespace
+
+TEST(DropDown, TheHeadOpensTheListAndAnEntryClosesItTellingOnlyOfAChange) {
+  LanguageList l;
+  EXPECT_FALSE(l.list->Expanded());
+  EXPECT_TRUE(l.Ticked(0));
+  l.head->OnClick().Raise();
+  EXPECT_TRUE(l.list->Expanded());
+  l.entries[0]->OnClick().Raise();
+  EXPECT_FALSE(l.list->Expanded());
+  EXPECT_TRUE(l.changes.empty()) << "the entry already chosen is no change";
+  l.head->OnClick().Raise();
+  l.entries[1]->OnClick().Raise();
+  EXPECT_EQ(l.changes, std::vector<int>{1});
+  EXPECT_TRUE(l.Ticked(1));
+  EXPECT_FALSE(l.Ticked(0));
+  l.list->SetValueWithoutNotify(0);
+  l.list->SetValueWithoutNotify(5);
+  EXPECT_EQ(l.list->Value(), 0);
+  EXPECT_EQ(l.changes, std::vector<int>{1}) << "set from outside, it tells nobody";
+  l.head->OnClick().Raise();
+  l.list->gameObject().SetActive(false);
+  l.list->gameObject().SetActive(true);
+  EXPECT_FALSE(l.list->Expanded()) << "a list left open closes with its screen";
 }

@@ -1,5 +1,5 @@
 // The home scene's controller over the real scene file: rooms, arrows, refusals, the covering
-// panels, the television zoom and the need listeners.
+// panels and popups, the television zoom and the need listeners.
 #include <gtest/gtest.h>
 
 #include "framework/widgets/button_scale_animation.h"
@@ -11,6 +11,9 @@
 #include "home/ui/state_ui.h"
 #include "home/ui/stats.h"
 #include "home_scene_fixture.h"
+#include "shared/panels/panel_controller.h"
+#include "shared/popups/popup_controller.h"
+#include "shared/popups/setting.h"
 #include "platform/scene/ui/image.h"
 
 using Home::RoomType;
@@ -89,9 +92,12 @@ TEST(HomeManager, TheLockRefusesSwitchesExceptForTheTutorialOutsideItsSleepStep)
   }
 }
 
-TEST(HomeManager, ButtonsToScreensNotInTheGameAreRefusedAndChangeNothing) {
+TEST(HomeManager, AScreenWhoseTemplateIsMissingOpensNothingAndTheTownMapIsStillRefused) {
   HomeScene s;
   GameManager::IsProgressState = false;  // the new cat's chores would refuse the town map first
+  PanelController::Instance->shopAsset = "panels/NoSuchShop";
+  PanelController::Instance->fashionAsset = "panels/NoSuchWardrobe";
+  PopupController::Instance->settingAsset = "popups/NoSuchSetting";
   s.home->SwitchRoom(RoomType::Kitchen);
   s.Step();
   struct Press {
@@ -99,23 +105,63 @@ TEST(HomeManager, ButtonsToScreensNotInTheGameAreRefusedAndChangeNothing) {
     void (*press)(Home::HomeManager&);
     const char* words;
   } presses[] = {
-      {"shop", [](Home::HomeManager& m) { m.ButtonShop(true); }, "food shop is not in the game yet"},
-      {"fridge shop", [](Home::HomeManager& m) { m.ButtonShop(false); }, "food shop is not in the game yet"},
-      {"wardrobe", [](Home::HomeManager& m) { m.ButtonFashion(); }, "wardrobe shop is not in the game yet"},
-      {"settings", [](Home::HomeManager& m) { m.ButtonSetting(); }, "settings popup is not in the game yet"},
+      {"shop", [](Home::HomeManager& m) { m.ButtonShop(true); }, "Asset Null panels/NoSuchShop"},
+      {"fridge shop", [](Home::HomeManager& m) { m.ButtonShop(false); }, "Asset Null panels/NoSuchShop"},
+      {"wardrobe", [](Home::HomeManager& m) { m.ButtonFashion(); }, "Asset Null panels/NoSuchWardrobe"},
+      {"settings", [](Home::HomeManager& m) { m.ButtonSetting(); }, "Asset Null popups/NoSuchSetting"},
       {"town map", [](Home::HomeManager& m) { m.ButtonWorld(); }, "town map is not in the game yet"},
   };
   for (const Press& p : presses) {
     p.press(*s.home);
-    s.Step();
+    s.Run(0.1f);
     EXPECT_TRUE(s.LogHas(p.words)) << p.what;
     EXPECT_EQ(s.ActiveRooms(), "Kitchen") << p.what << ": the room stays";
     EXPECT_TRUE(s.Active("Canvas/Background")) << p.what;
     EXPECT_TRUE(s.CatActive()) << p.what << ": the cat stays";
+    EXPECT_FALSE(s.Active("Canvas/Panels")) << p.what;
+    EXPECT_FALSE(s.Active("PopupCanvas")) << p.what;
     EXPECT_FALSE(GameManager::IsClickedWorld) << p.what;
     EXPECT_EQ(s.eng.world().ActiveSceneName(), "Home") << p.what;
   }
   EXPECT_TRUE(s.Active("Canvas/Info/Bottom/HintWorld")) << "a refused town map keeps its hint";
+}
+
+TEST(HomeManager, TheSettingsButtonOpensThePopupOverTheHomeButNotUnderTheLock) {
+  HomeScene s;
+  GameManager::IsAction = true;
+  s.home->ButtonSetting();
+  s.Run(0.1f);
+  EXPECT_EQ(PopupController::Instance->SettingPopup(), nullptr) << "not even asked for";
+  EXPECT_FALSE(s.Active("PopupCanvas"));
+  GameManager::IsAction = false;
+  s.home->ButtonSetting();
+  s.Run(0.1f);
+  Setting* popup = PopupController::Instance->SettingPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_EQ(s.ActiveRooms(), "Living") << "a popup covers nothing away";
+  EXPECT_TRUE(s.CatActive());
+  popup->ButtonClose();
+  EXPECT_FALSE(s.Active("PopupCanvas"));
+}
+
+TEST(HomeManager, TheMoneyBarsBankCoversTheRoomUntilItCloses) {
+  HomeScene s;
+  s.home->SwitchRoom(RoomType::Bathroom);
+  s.Step();
+  auto* bar = s.Find("Canvas/Money/CoinBar")->GetComponent<Home::HomeButton>();
+  bar->Press();
+  s.Run(0.1f);
+  PanelVirtual* bank = PanelController::Instance->Panel(PanelController::Kind::Bank);
+  ASSERT_TRUE(bank && bank->IsOpen());
+  EXPECT_EQ(s.ActiveRooms(), "");
+  EXPECT_FALSE(s.CatActive());
+  EXPECT_TRUE(s.Active("Canvas/Money")) << "the balances stay in view over the bank";
+  bank->ButtonClose();
+  s.Step();
+  EXPECT_EQ(s.ActiveRooms(), "Bathroom");
+  EXPECT_TRUE(s.CatActive());
+  EXPECT_FALSE(s.Active("Canvas/Panels"));
 }
 
 TEST(HomeManager, ACoveringPanelHidesTheRoomTheBackgroundAndTheCatUntilItCloses) {
@@ -134,7 +180,7 @@ TEST(HomeManager, ACoveringPanelHidesTheRoomTheBackgroundAndTheCatUntilItCloses)
   EXPECT_TRUE(s.CatActive());
 }
 
-TEST(HomeManager, PlayZoomsIntoTheTelevisionAndGivesThePictureBack) {
+TEST(HomeManager, PlayZoomsIntoTheTelevisionGivesThePictureBackAndOpensTheMiniGameMenu) {
   HomeScene s;
   GameManager::IsProgressState = false;
   s.home->SwitchRoom(RoomType::Bedroom);
@@ -157,10 +203,19 @@ TEST(HomeManager, PlayZoomsIntoTheTelevisionAndGivesThePictureBack) {
   EXPECT_EQ(rect->transform().LocalScale().x, 1.0f);
   EXPECT_NEAR(rect->transform().Position().x, 0, 1e-4);
   EXPECT_NEAR(bg->transform().Position().y, 0, 1e-4);
-  EXPECT_TRUE(s.LogHas("mini-game menu is not in the game yet"));
-  EXPECT_FALSE(info->IsHide) << "with no menu to open, the display comes back";
+  s.Run(0.1f);
+  PanelVirtual* menu = PanelController::Instance->Panel(PanelController::Kind::MiniGames);
+  ASSERT_TRUE(menu && menu->IsOpen()) << "the zoom ends in the mini-game menu";
+  EXPECT_EQ(s.ActiveRooms(), "") << "the menu covers the home";
+  EXPECT_FALSE(s.CatActive());
+  EXPECT_TRUE(info->IsHide) << "the display stays away under the menu";
   s.Run(0.5f);
   EXPECT_EQ(rect->transform().LocalScale().x, 1.0f) << "no zoom tween runs on after the picture is back";
+  menu->ButtonClose();
+  s.Step();
+  EXPECT_EQ(s.ActiveRooms(), "Living");
+  EXPECT_TRUE(s.CatActive());
+  EXPECT_FALSE(info->IsHide) << "leaving the menu brings the display back";
 }
 
 TEST(HomeManager, PlayAndTheTownMapWaitWhileTheCatIsSickUnderTheGameplaySwitch) {

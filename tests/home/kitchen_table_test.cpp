@@ -98,7 +98,7 @@ TEST(FoodTable, TheShopOfAnEmptySlotIsRefusedHarmlesslyAndNotDuringTheTutorial) 
   g.OpenFridge();
   g.Press(g.Slot(0).shopButton->transform().Position().xy());
   g.Release(g.Slot(0).shopButton->transform().Position().xy());
-  EXPECT_TRUE(g.Logged("food shop is not in the game yet"));
+  EXPECT_TRUE(g.Logged("no panel controller for the food shop"));
   EXPECT_TRUE(g.hm->kitchen->ActiveFoodTable());
 
   Kitchen t;
@@ -106,7 +106,7 @@ TEST(FoodTable, TheShopOfAnEmptySlotIsRefusedHarmlesslyAndNotDuringTheTutorial) 
   t.gm->SetTutorialType(GameManager::Tutorial::Eat);
   t.Press(t.Slot(0).shopButton->transform().Position().xy());
   t.Release(t.Slot(0).shopButton->transform().Position().xy());
-  EXPECT_FALSE(t.Logged("food shop is not in the game yet"));
+  EXPECT_FALSE(t.Logged("no panel controller for the food shop"));
   t.gm->SetTutorialType(GameManager::Tutorial::None);
 }
 
@@ -132,12 +132,13 @@ TEST(FoodTable, TheKitchensShopButtonAsksForTheShopOnlyWhenFree) {
   GameManager::IsAction = true;
   g.Press(shop);
   g.Release(shop);
-  EXPECT_FALSE(g.Logged("food shop is not in the game yet"));
+  EXPECT_FALSE(g.Logged("no panel controller for the food shop"));
   GameManager::IsAction = false;
   g.Press(shop);
   g.Release(shop);
-  // No advert without an ads manager; the shop is asked for at once and refused.
-  EXPECT_TRUE(g.Logged("food shop is not in the game yet"));
+  // No advert without an ads manager; the shop is asked for at once, and refused by a home
+  // without panels.
+  EXPECT_TRUE(g.Logged("no panel controller for the food shop"));
   EXPECT_TRUE(g.hm->kitchen->ActiveFoodTable());
 }
 

@@ -9,6 +9,7 @@
 
 #include "home/profile.h"
 #include "home_scene_fixture.h"
+#include "shared/panels/panel_controller.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text.h"
 
@@ -70,7 +71,7 @@ TEST(ProfilePanel, ALevelGainedShowsTheLevelUpWindowThenTheLevelReachedCard) {
   p.ButtonContinueReward();
   EXPECT_EQ(p.Face(), "next");
   s.Run(2.0f);  // the reward's coins fly to the bar
-  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(GameUtils::Coin()));
+  EXPECT_EQ(TextAt(s, "Canvas/Money/CoinBar/Value"), std::to_string(GameUtils::Coin()));
   EXPECT_EQ(TextAt(s, std::string(kCard) + "InfoNext/ContinueInfo/Reward/Value"), std::to_string(Levels().levels[2].reward));
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoNext/OpenMiniGame")) << "only at the first level";
   p.ButtonContinueReward();
@@ -172,7 +173,7 @@ TEST(ProfilePanel, ALevelReachedInTheTutorialKeepsTheShortcutAwayAndPaysIntoTheT
   EXPECT_FALSE(s.Active(std::string(kCard) + "InfoComplete/OpenMiniGame")) << "no way out of the tutorial";
   p.ButtonContinueReward();
   EXPECT_EQ(p.Face(), "next");
-  EXPECT_EQ(TextAt(s, "Canvas/Info/Top/CoinBar/Value"), std::to_string(coins + Levels().levels[1].reward))
+  EXPECT_EQ(TextAt(s, "Canvas/Money/CoinBar/Value"), std::to_string(coins + Levels().levels[1].reward))
       << "the home's label shows the balance; the count runs on the tutorial's own bar";
   s.gm->SetTutorialType(GameManager::Tutorial::None);
 }
@@ -192,7 +193,8 @@ TEST(ProfilePanel, TheMiniGameShortcutClosesTheCardAndTakesTheCatToTheLivingRoom
   EXPECT_EQ(s.home->CurrentRoomType(), Home::RoomType::Living);
   EXPECT_EQ(GameUtils::Coin(), coins) << "the count shows coins already paid";
   s.Run(3.0f);
-  EXPECT_TRUE(s.LogHas("mini-game menu")) << "once the coins have landed Play is pressed, through the television";
+  PanelVirtual* menu = PanelController::Instance->Panel(PanelController::Kind::MiniGames);
+  EXPECT_TRUE(menu && menu->IsOpen()) << "once the coins have landed Play is pressed, through the television";
 }
 
 TEST(ProfilePanel, TheBadgeTurnsToTheNewLevelInTheFrameTheWindowDoes) {
@@ -231,7 +233,7 @@ TEST(ProfilePanel, TheCoinLabelNeverShowsTheRewardBeforeItsCoinsLand) {
     const int after = before + Levels().levels[1].reward;
     std::vector<int> shown;
     auto look = [&] {
-      const int v = std::stoi(TextAt(s, "Canvas/Info/Top/CoinBar/Value"));
+      const int v = std::stoi(TextAt(s, "Canvas/Money/CoinBar/Value"));
       if (shown.empty() || shown.back() != v) shown.push_back(v);
     };
     look();

@@ -114,6 +114,8 @@ std::vector<Anim> MoodAnimations();
 std::vector<Anim> NeedAnimations();
 std::vector<Anim> ActionAnimations();
 std::vector<Anim> EatingAnimations();
+// The jumping game's.
+std::vector<Anim> JumpAnimations();
 
 // ---- the rig ----
 

@@ -289,7 +289,8 @@ bool BuildCat(const std::string& assetDir, Json& cat, std::string& error) {
   cat["skins"] = skins;
 
   Json animations = Json::object();
-  for (auto* table : {&MoodAnimations, &NeedAnimations, &ActionAnimations, &EatingAnimations})
+  for (auto* table : {&MoodAnimations, &NeedAnimations, &ActionAnimations, &EatingAnimations,
+                      &JumpAnimations})
     for (const Anim& a : (*table)()) animations[a.name()] = a.ToJson();
   cat["animations"] = animations;
   return true;

@@ -10,6 +10,11 @@ void LocalizedText::Update() {
   if (_version != engine::Engine::Current().localization().Version()) Refresh();
 }
 
+void LocalizedText::SetKey(std::string newKey) {
+  key = std::move(newKey);
+  Refresh();
+}
+
 void LocalizedText::Refresh() {
   auto* text = gameObject().GetComponent<engine::Text>();
   if (!text || key.empty()) return;

@@ -12,6 +12,8 @@ class LocalizedText : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override { Refresh(); }
   void Update() override;
+  // Shows another entry from now on.
+  void SetKey(std::string newKey);
 
  private:
   void Refresh();

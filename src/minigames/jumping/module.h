@@ -1,5 +1,5 @@
 #pragma once
 #include "framework/scene_module.h"
 
-// The jumping game. For now its scene is a placeholder that leads back home.
+// The jumping game: the cat climbs a tower of steps, one tap a step, to the side tapped.
 extern const SceneModule kJumpingModule;

@@ -117,6 +117,25 @@ void AdsManager::OnConsentFormDismissed(std::optional<engine::ConsentError> form
   if (LoadingManager* loading = LoadingManager::Instance()) loading->Continue();
 }
 
+void AdsManager::ShowPrivacyOptions() {
+  if (_consentRunning) return;
+  _consentRunning = true;
+  engine::Engine::Current().consent().ShowPrivacyOptionsForm(engine::WhileAlive(
+      engine::Ref<AdsManager>(*this),
+      [](AdsManager& m, std::optional<engine::ConsentError> e) { m.OnPrivacyOptionsDismissed(e); }));
+}
+
+void AdsManager::OnPrivacyOptionsDismissed(std::optional<engine::ConsentError> formError) {
+  _consentRunning = false;
+  // A form that failed changes nothing: the answer given before stands.
+  if (formError) {
+    engine::Log::Warning("Consent form failed (" + formError->message + "): the stored answer stands");
+    return;
+  }
+  if (!ConsentStored()) return;
+  RefreshAds(CanShowPersonalizedAds());
+}
+
 engine::Routine AdsManager::WaitingCMP() {
   _timeCmp = Time_Reset_Cmp;
   while (_timeCmp > 0) {

@@ -111,6 +111,9 @@ class AdsManager : public Singleton<AdsManager> {
   void AtBreak();
   bool ConsentDue() const { return _consentDue; }
   void ResetCmpRequest();
+  // The form again for the answer already given, from the grown-ups' part of the settings: a new
+  // answer is passed on to the ads at once, putting it off keeps the old one.
+  void ShowPrivacyOptions();
   void OnConsentInfoUpdated(std::optional<engine::ConsentError> consentError);
   bool isCMPConsent() const;
   bool CanShowAds() const;
@@ -166,6 +169,7 @@ class AdsManager : public Singleton<AdsManager> {
   void ButtonCloseLoadingAds();
   void OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, std::optional<std::string> error);
   void OnConsentFormDismissed(std::optional<engine::ConsentError> formError);
+  void OnPrivacyOptionsDismissed(std::optional<engine::ConsentError> formError);
   void LoadSettings();
   void BindSdkHandlers();
   void LogEvent(const char* name) const;

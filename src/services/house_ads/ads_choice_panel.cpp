@@ -3,6 +3,11 @@
 #include "framework/widgets/button_scale_animation.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
+#include "framework/language/localized_text.h"
+#include "platform/engine/engine.h"
+#include "platform/services/ads/consent_sdk.h"
+#include "services/ads/ads_manager.h"
+#include "services/house_ads/consent_form.h"
 #include "services/house_ads/grown_up_gate.h"
 
 void AdsChoicePanel::Fields(engine::FieldVisitor& v) {
@@ -11,6 +16,8 @@ void AdsChoicePanel::Fields(engine::FieldVisitor& v) {
   v.Field("fewer", fewer);
   v.Field("onlyVideos", onlyVideos);
   v.Field("close", close);
+  v.Field("consentAnswer", consentAnswer);
+  v.Field("changeConsent", changeConsent);
 }
 
 void AdsChoicePanel::Awake() {
@@ -25,6 +32,9 @@ void AdsChoicePanel::Awake() {
   bind(fewer, AdsChoice::Fewer);
   bind(onlyVideos, AdsChoice::OnlyVideos);
   if (close) _clicks.push_back(close->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonClose(); })));
+  if (changeConsent)
+    _clicks.push_back(
+        changeConsent->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonChangeConsent(); })));
 }
 
 bool AdsChoicePanel::Shown() const { return root && root->activeSelf(); }
@@ -42,6 +52,28 @@ void AdsChoicePanel::OpenBehindGate() {
 void AdsChoicePanel::Show() {
   if (auto* r = root.Get()) r->SetActive(true);
   ShowTicks();
+  if (LocalizedText* answer = consentAnswer.Get()) answer->SetKey(ConsentAnswerKey());
+}
+
+std::string AdsChoicePanel::ConsentAnswerKey() {
+  const AdsManager* ads = AdsManager::Instance;
+  if (!ads || !ads->ConsentStored()) return "adschoice.consent.none";
+  if (ads->CanShowPersonalizedAds()) return "adschoice.consent.accepted";
+  if (ads->CanShowAds()) return "adschoice.consent.limited";
+  const std::string purposes = engine::Engine::Current().plainStore().GetString(engine::kTcfPurposeConsents, "");
+  return purposes.find('1') == std::string::npos ? "adschoice.consent.refused" : "adschoice.consent.custom";
+}
+
+void AdsChoicePanel::ButtonChangeConsent() {
+  if (!Shown()) return;
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads) {
+    engine::Log::Warning("Ads choice: no ads manager; the consent form cannot come back");
+    return;
+  }
+  ButtonClose();
+  ads->ShowPrivacyOptions();
+  if (ConsentForm* form = ConsentForm::Instance) form->GatePassed();
 }
 
 void AdsChoicePanel::ShowTicks() {

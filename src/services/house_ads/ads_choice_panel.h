@@ -1,7 +1,8 @@
 #pragma once
 // The parent's ads choice, behind the grown-ups' gate: three big rows (as designed, fewer, only
-// the videos my child chooses), a tick on the one saved, and a close button. A row saves its
-// choice at once in the plain store, where the ads manager reads it before every advert.
+// the videos my child chooses), a tick on the one saved, the consent answer stored with a button
+// that brings the consent form back to change it, and a close button. A row saves its choice at
+// once in the plain store, where the ads manager reads it before every advert.
 #include <vector>
 
 #include "framework/event.h"
@@ -10,6 +11,7 @@
 #include "services/ads/ads_choice.h"
 
 class ButtonScaleAnimation;
+class LocalizedText;
 
 class AdsChoicePanel : public Singleton<AdsChoicePanel> {
  public:
@@ -19,6 +21,8 @@ class AdsChoicePanel : public Singleton<AdsChoicePanel> {
   engine::Ref<ButtonScaleAnimation> onlyVideos;
   engine::Ref<ButtonScaleAnimation> close;
   // Each row has a "Tick" child, shown on the saved choice.
+  engine::Ref<LocalizedText> consentAnswer;
+  engine::Ref<ButtonScaleAnimation> changeConsent;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
@@ -29,6 +33,11 @@ class AdsChoicePanel : public Singleton<AdsChoicePanel> {
 
   void ButtonChoose(AdsChoice choice);
   void ButtonClose();
+  // The consent form in place of this panel, its answers open: the gate was just passed.
+  void ButtonChangeConsent();
+
+  // The string-table key of the consent answer stored.
+  static std::string ConsentAnswerKey();
 
  private:
   void Show();

@@ -56,6 +56,8 @@ class ConsentForm : public Singleton<ConsentForm>, public engine::HouseAdPresent
 
   // The gate was passed for the form that is up: its answers no longer ask for it.
   bool Unlocked() const { return Shown() && _unlocked; }
+  // The form that is up was opened behind the gate (from the settings): it asks for it no more.
+  void GatePassed() { _unlocked = Shown(); }
 
   // The buttons' work, also for the driver: each answers the pending form once; all but Later
   // (and the purposes page's own buttons, reached through the gate) open the gate first.

@@ -4,15 +4,38 @@
 #include "framework/loading/loading_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/object.h"
 
 void MiniGames::Fields(engine::FieldVisitor& v) {
   v.Field("scenes", scenes);
   v.Field("specialScenes", specialScenes);
+  v.Field("locks", locks);
+  v.Field("specialLocks", specialLocks);
+}
+
+void MiniGames::Open(Callback<> close) {
+  PanelVirtual::Open(std::move(close));
+  // Read at every opening: a game's scene may have come into the game meanwhile.
+  ShowLocks(scenes, locks);
+  ShowLocks(specialScenes, specialLocks);
+}
+
+void MiniGames::ShowLocks(const std::vector<std::string>& games, const std::vector<engine::Ref<engine::Object>>& marks) {
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    if (engine::Object* mark = marks[i].Get()) mark->SetActive(i >= games.size() || !IsUnlocked(games[i]));
 }
 
 bool MiniGames::IsUnlocked(const std::string& scene) {
   LoadingManager* loading = LoadingManager::Instance();
   return loading && loading->IsPlayable(scene);
+}
+
+void MiniGames::DumpState(engine::Json& out) const {
+  engine::Json locked = engine::Json::array();
+  for (const auto* group : {&scenes, &specialScenes})
+    for (const std::string& scene : *group)
+      if (!IsUnlocked(scene)) locked.push_back(scene);
+  out["locked"] = locked;
 }
 
 bool MiniGames::Play(const std::string& scene) {

@@ -61,6 +61,13 @@ PanelVirtual* PanelController::TopPanel() const {
   return nullptr;
 }
 
+PanelController::Kind PanelController::TopKind() const {
+  const PanelVirtual* top = TopPanel();
+  for (int k = 0; k < int(_panels.size()); ++k)
+    if (top && _panels[std::size_t(k)].Get() == top) return Kind(k);
+  return Kind::Bank;
+}
+
 void PanelController::OpenShop(Callback<> open, Callback<> close, int value) {
   Open(Kind::FoodShop, std::move(open), std::move(close), [value](PanelVirtual& p) {
     if (auto* shop = dynamic_cast<FoodShop*>(&p)) shop->JumpToTab(value);

@@ -43,6 +43,8 @@ class PanelController : public Singleton<PanelController> {
   PanelVirtual* Panel(Kind kind) const { return _panels[static_cast<int>(kind)].Get(); }
   // The panel on top: the bank over a shop, else the one open; null when none is.
   PanelVirtual* TopPanel() const;
+  // Which panel TopPanel() is; Bank when none is (ask TopPanel() first).
+  Kind TopKind() const;
   static const char* Name(Kind kind);
 
  private:

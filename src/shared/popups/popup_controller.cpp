@@ -21,6 +21,19 @@ Setting* PopupController::SettingPopup() const { return dynamic_cast<Setting*>(_
 
 OutOfMoneyPopup* PopupController::OutOfMoney() const { return dynamic_cast<OutOfMoneyPopup*>(_outOfMoney.Get()); }
 
+PopupVirtual* PopupController::OpenPopup() const {
+  // The out-of-money notice comes over whatever else is up.
+  if (PopupVirtual* p = _outOfMoney.Get(); p && p->IsOpen()) return p;
+  if (PopupVirtual* p = _setting.Get(); p && p->IsOpen()) return p;
+  return nullptr;
+}
+
+const char* PopupController::OpenPopupName() const {
+  const PopupVirtual* open = OpenPopup();
+  if (!open) return nullptr;
+  return open == _outOfMoney.Get() ? "OutOfMoney" : "Setting";
+}
+
 void PopupController::FindCamera() {
   if (engine::Object* c = canvas.Get()) c->SetActive(true);
 }

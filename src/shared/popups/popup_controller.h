@@ -29,6 +29,9 @@ class PopupController : public Singleton<PopupController> {
 
   Setting* SettingPopup() const;
   OutOfMoneyPopup* OutOfMoney() const;
+  // The popup open, null when none is; and its name ("Setting", "OutOfMoney").
+  PopupVirtual* OpenPopup() const;
+  const char* OpenPopupName() const;
 
  private:
   void SettingStep(Setting& popup, Callback<> open, Callback<> close);

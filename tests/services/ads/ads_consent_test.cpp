@@ -3,6 +3,7 @@
 // answer, a refusal too, kept across runs.
 #include "core/game_utils.h"
 #include "services/ads/ads_fixture.h"
+#include "services/house_ads/ads_choice_panel.h"
 
 namespace {
 
@@ -329,3 +330,48 @@ TEST(ConsentFlow, TheAnswerSurvivesARestartAndTheFormIsNotShownAgain) {
 }
 
 }  // namespace
+
+// From the grown-ups' part of the settings the form comes back over an answer already given: a
+// new answer replaces it and reaches the ads at once, Later keeps it.
+TEST(ConsentFlow, TheFormAgainFromTheSettingsReplacesTheAnswerOrKeepsItOnLater) {
+  AdsRun run({});
+  run.Settle(&kAccept);
+  ASSERT_TRUE(run.house->Consent());
+  EXPECT_EQ(AdsChoicePanel::ConsentAnswerKey(), "adschoice.consent.accepted");
+  run.ads->ShowPrivacyOptions();
+  ASSERT_TRUE(run.consent->FormShown());
+  run.ads->ShowPrivacyOptions();
+  run.consent->Choose(kLater);
+  run.Frames(3);
+  EXPECT_EQ(run.consent->FormsShown(), 2) << "one form at a time";
+  EXPECT_TRUE(run.ads->CanShowPersonalizedAds()) << "put off: the answer stands";
+  EXPECT_TRUE(run.house->Consent());
+  struct Case {
+    engine::ConsentAnswer answer;
+    const char* key;
+    bool personalised;
+  } cases[] = {{kAllOff, "adschoice.consent.refused", false},
+               {Custom({1, 3, 4}), "adschoice.consent.custom", false},
+               {kNonPersonalised, "adschoice.consent.limited", false},
+               {kAccept, "adschoice.consent.accepted", true}};
+  for (const Case& c : cases) {
+    run.ads->ShowPrivacyOptions();
+    run.consent->Choose(c.answer);
+    run.Frames(3);
+    EXPECT_EQ(AdsChoicePanel::ConsentAnswerKey(), c.key);
+    EXPECT_EQ(run.house->Consent(), c.personalised) << c.key << ": passed on to the ads";
+  }
+  EXPECT_TRUE(run.ads->Initialized());
+}
+
+TEST(ConsentFlow, WithNothingStoredTheSettingsSayNotAnsweredAndAnAnswerThereStartsTheAds) {
+  AdsRun run(PuttingOffRun(""));
+  run.Frames(20);
+  ASSERT_FALSE(run.ads->ConsentStored());
+  EXPECT_EQ(AdsChoicePanel::ConsentAnswerKey(), "adschoice.consent.none");
+  run.ads->ShowPrivacyOptions();
+  run.consent->Choose(kNonPersonalised);
+  run.Frames(3);
+  EXPECT_TRUE(run.ads->Initialized());
+  EXPECT_EQ(AdsChoicePanel::ConsentAnswerKey(), "adschoice.consent.limited");
+}

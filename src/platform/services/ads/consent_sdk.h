@@ -29,6 +29,10 @@ class ConsentSdk {
   // Shows the form when the last update said one is required; answers when it is dismissed
   // (at once, later, when none was needed).
   virtual void LoadAndShowConsentFormIfRequired(Answer answer) = 0;
+  // Shows the form again although an answer is stored (the parent changing it from the
+  // settings): a new answer replaces the stored one, putting it off keeps it. Answers when the
+  // form is dismissed.
+  virtual void ShowPrivacyOptionsForm(Answer answer) = 0;
   virtual bool CanRequestAds() const = 0;
 };
 

@@ -79,20 +79,39 @@ void LocalConsentService::RequestInfoUpdate(ConsentRequestParameters parameters,
   });
 }
 
-void LocalConsentService::LoadAndShowConsentFormIfRequired(Answer answer) {
+bool LocalConsentService::CanShowForm(const Answer& answer) {
   if (settings_.failForm) {
-    Later([answer = std::move(answer)] {
+    Later([answer] {
       if (answer) answer(ConsentError{2, "the consent form could not be loaded"});
     });
-    return;
+    return false;
   }
-  if (!required_ || pending_) {
-    // Not needed, or already up (that one's answer stays the one the form gives).
+  if (pending_) {
+    // Already up: that one's answer stays the one the form gives.
+    Later([answer] {
+      if (answer) answer(std::nullopt);
+    });
+    return false;
+  }
+  return true;
+}
+
+void LocalConsentService::LoadAndShowConsentFormIfRequired(Answer answer) {
+  if (!CanShowForm(answer)) return;
+  if (!required_) {
     Later([answer = std::move(answer)] {
       if (answer) answer(std::nullopt);
     });
     return;
   }
+  ShowForm(std::move(answer));
+}
+
+void LocalConsentService::ShowPrivacyOptionsForm(Answer answer) {
+  if (CanShowForm(answer)) ShowForm(std::move(answer));
+}
+
+void LocalConsentService::ShowForm(Answer answer) {
   pending_ = answer ? std::move(answer) : Answer([](std::optional<ConsentError>) {});
   ++formsShown_;
   if (!presenter_ && settings_.unattendedAnswer) {

@@ -45,6 +45,7 @@ class LocalConsentService : public ConsentSdk {
   void Reset() override;
   void RequestInfoUpdate(ConsentRequestParameters parameters, Answer answer) override;
   void LoadAndShowConsentFormIfRequired(Answer answer) override;
+  void ShowPrivacyOptionsForm(Answer answer) override;
   bool CanRequestAds() const override;
 
   // The parent's answer on the form that is up (Later stores nothing); false when none is.
@@ -57,6 +58,9 @@ class LocalConsentService : public ConsentSdk {
 
  private:
   void Later(std::function<void()> fn);
+  // False (and `answer` told later) when the form fails or one is already up.
+  bool CanShowForm(const Answer& answer);
+  void ShowForm(Answer answer);
   void Store(const ConsentAnswer& answer);
 
   PrefStore& store_;

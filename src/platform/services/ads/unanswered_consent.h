@@ -12,6 +12,7 @@ class UnansweredConsent final : public ConsentSdk {
   void Reset() override {}
   void RequestInfoUpdate(ConsentRequestParameters, Answer) override {}
   void LoadAndShowConsentFormIfRequired(Answer) override {}
+  void ShowPrivacyOptionsForm(Answer) override {}
   bool CanRequestAds() const override { return false; }
 };
 
