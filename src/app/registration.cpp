@@ -2,7 +2,6 @@
 #include "app/effects_showcase.h"
 #include "app/game.h"
 #include "app/scene_modules.h"
-#include "app/shop_check.h"
 #include "core/core_components.h"
 #include "framework/framework_components.h"
 #include "services/services_components.h"
@@ -14,7 +13,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   registry.Register<CatShowcase>("CatShowcase");
   registry.Register<EffectsShowcase>("EffectsShowcase");
-  registry.Register<ShopCheck>("ShopCheck");
   RegisterCoreComponents(registry);
   RegisterSharedComponents(registry);
   RegisterServicesComponents(registry);

@@ -11,6 +11,7 @@
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/page_swiper.h"
 #include "platform/scene/ui/image.h"
+#include "shared/popups/out_of_money_popup.h"
 #include "shop_fixture.h"
 
 using shop_test::ShopScene;
@@ -50,24 +51,41 @@ TEST(FoodShop, ExactCoinsBuyOneUnitAndLeaveNothing) {
   EXPECT_EQ(g.Stock(FoodType::Pizza), before + 1);
 }
 
-TEST(FoodShop, ShortOfMoneyBuysNothingAndAsksForTheOutOfMoneyPopup) {
+TEST(FoodShop, ShortOfMoneyBuysNothingAndTheOutOfMoneyPopupLeadsToTheBankAndBack) {
   struct Case {
     FoodType food;
     LockedType currency;
   };
   for (Case c : {Case{FoodType::Pizza, LockedType::Coin}, Case{FoodType::Sushi, LockedType::Gem}}) {
+    SCOPED_TRACE(FoodTypeName(c.food));
     ShopScene g;
-    g.OpenShop(1);
+    FoodShop& shop = g.OpenShop(1);
     const int price = GameState::Current().Food().GetFood(c.food)->Price.Value;
     ASSERT_EQ(GameState::Current().Food().GetFood(c.food)->Price.Type, c.currency);
     GameState::Current().Wallet().Set(c.currency, price - 1);
     const int before = g.Stock(c.food);
-    g.Shop()->ButtonBuy(c.food, g.Slot(c.food).Point());
+    shop.ButtonBuy(c.food, g.Slot(c.food).Point());
     g.Run(0.5f);
-    EXPECT_EQ(GameState::Current().Wallet().Balance(c.currency), price - 1) << FoodTypeName(c.food);
+    EXPECT_EQ(GameState::Current().Wallet().Balance(c.currency), price - 1);
     EXPECT_EQ(g.Stock(c.food), before);
     EXPECT_FALSE(g.door->Logged(BoughtEvent(c.food)));
-    EXPECT_TRUE(g.Logged("popups/OutOfMoney")) << "the shortage did not ask for the popup";
+    OutOfMoneyPopup* popup = g.popups->OutOfMoney();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(popup->IsCoin(), c.currency == LockedType::Coin);
+
+    // Bought elsewhere meanwhile: the popup's going redraws the shop.
+    Food& food = *GameState::Current().Food().GetFood(c.food);
+    GameState::Current().Food().BuyFood(food, 1);
+    popup->ButtonGoToBank();
+    g.Run(0.5f);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(ShopScene::Text(g.Slot(c.food).foodCount), std::to_string(before + 1));
+    PanelVirtual* bank = g.panels->Panel(PanelController::Kind::Bank);
+    ASSERT_TRUE(bank && bank->IsOpen());
+    EXPECT_FALSE(shop.IsOpen()) << "the bank covers the shop alone";
+    bank->ButtonClose();
+    EXPECT_TRUE(shop.IsOpen());
+    EXPECT_EQ(g.panels->TopPanel(), &shop);
   }
 }
 
