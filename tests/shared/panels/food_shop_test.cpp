@@ -10,6 +10,7 @@
 #include "framework/language/language_manager.h"
 #include "framework/widgets/button_scale_animation.h"
 #include "framework/widgets/page_swiper.h"
+#include "one_commit.h"
 #include "platform/scene/ui/image.h"
 #include "shared/popups/out_of_money_popup.h"
 #include "shop_fixture.h"
@@ -49,6 +50,21 @@ TEST(FoodShop, ExactCoinsBuyOneUnitAndLeaveNothing) {
   g.Tap(pizza.Point());
   EXPECT_EQ(g.Coins(), 0);
   EXPECT_EQ(g.Stock(FoodType::Pizza), before + 1);
+}
+
+TEST(FoodShop, AKillDuringATapKeepsThePurchaseWholeOrNotAtAll) {
+  one_commit::ExpectWholeOrAbsent([](int killAfter) {
+    ShopScene g;
+    g.OpenShop(2);
+    g.store.Save();
+    ItemFoodShop& pizza = g.Slot(FoodType::Pizza);
+    g.Press(pizza.Point());
+    one_commit::Played p;
+    one_commit::KillAt(g.store, killAfter, p);
+    g.Release(pizza.Point());
+    one_commit::Done(g.store, p);
+    return p;
+  });
 }
 
 TEST(FoodShop, ShortOfMoneyBuysNothingAndTheOutOfMoneyPopupLeadsToTheBankAndBack) {
