@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, once: quiet and quick when all are present.
 set -eu
-PACKAGES="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+PACKAGES="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev \
 nlohmann-json3-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-dejavu-core fonts-noto-color-emoji"
 

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs what the web build needs, once, from Debian alone: emscripten, the host tools that
-# build the libraries' sources, Debian's chromium for the smoke test, and deb-src entries so
-# `apt-get source` can fetch the libraries. Quiet and quick when all are present.
+# build the libraries' sources, the encoder of the sounds (vorbis-tools), the fonts' cutter
+# (fonttools), the icons' rasteriser (librsvg2-bin), Debian's chromium for the smoke test, and
+# deb-src entries so `apt-get source` can fetch the libraries. Quiet and quick when all are present.
 set -eu
 PACKAGES="emscripten node-acorn chromium dpkg-dev xz-utils tcl gcc libc6-dev make cmake ninja-build pkg-config python3 \
-nlohmann-json3-dev fonts-dejavu-core"
+nlohmann-json3-dev fonts-dejavu-core vorbis-tools fonttools librsvg2-bin"
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"

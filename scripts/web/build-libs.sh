@@ -1,13 +1,13 @@
 #!/bin/sh
 # Builds the libraries the game links against (SDL2, SDL2_image, SDL2_ttf + freetype,
-# SDL2_mixer, SQLite) for the browser from Debian's source packages, into a cache folder outside
+# SDL2_mixer, SQLite, libogg + libvorbis) for the browser from Debian's source packages, into a cache folder outside
 # the checkout, keyed by the versions. A second run with the same versions only prints the prefix.
 # Usage: build-libs.sh [JOBS]   Prints the install prefix on its last line.
 set -eu
 JOBS=${1:-6}
 HERE=$(cd "$(dirname "$0")" && pwd)
 CACHE_ROOT=${PURR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/purrloft-web}
-SOURCES="libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3"
+SOURCES="libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3 libogg libvorbis"
 
 fail() { echo "build-libs: $*" >&2; exit 1; }
 
@@ -25,6 +25,7 @@ KEY=$(echo "$key_text" | sha256sum | cut -c1-16)
 DIR=$CACHE_ROOT/$KEY
 PREFIX=$DIR/prefix
 if [ -f "$DIR/done" ]; then
+  touch "$DIR/done"  # in use: kept by the pruning below
   echo "$PREFIX"
   exit 0
 fi
@@ -66,6 +67,15 @@ cmake_lib sdl2_image "$(srcdir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMA
 cmake_lib freetype "$(srcdir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_lib sdl2_ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# The game decodes its Ogg Vorbis sounds itself (src/platform/audio/vorbis_file.cpp).
+# libogg's type-size checks cannot run under emcmake; the sizes of wasm32 are given instead.
+sizes=""
+for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  sizes="$sizes -DHAVE_${t%:*}_SIZE=TRUE -D${t%:*}_SIZE=${t#*:}"
+done
+# shellcheck disable=SC2086
+cmake_lib ogg "$(srcdir libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF $sizes
+cmake_lib vorbis "$(srcdir libvorbis)" -DBUILD_TESTING=OFF
 cmake_lib sdl2_mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
@@ -109,8 +119,9 @@ pc SDL2_mixer "$(upstream libsdl2-mixer)" sdl2 -lSDL2_mixer
 
 rm -rf "$DIR/src" "$DIR/build"
 touch "$DIR/done"
-# Finished builds for other versions are no longer needed.
+# Finished builds for other versions go once no clone has used them for a week (other branches
+# on the machine may still build against them).
 for old in "$CACHE_ROOT"/*/; do
-  [ "${old%/}" != "$DIR" ] && [ -f "$old/done" ] && rm -rf "$old"
+  [ "${old%/}" != "$DIR" ] && [ -n "$(find "$old/done" -mtime +7 2>/dev/null)" ] && rm -rf "$old"
 done
 echo "$PREFIX"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the browser version into build/web: purrloft.html/.js/.wasm/.data and icon.svg.
+# Builds the browser version into build/web/site: the page and everything it loads.
 # Usage: build.sh [JOBS]. The libraries come from the cache that build-libs.sh fills once.
 set -eu
 JOBS=${1:-6}
@@ -22,5 +22,5 @@ if ! grep -qsF "CMAKE_PREFIX_PATH:UNINITIALIZED=$PREFIX" build/web/CMakeCache.tx
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPURR_TESTS=OFF -DPURR_BENCH=OFF \
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" >/dev/null
 fi
-cmake --build build/web -j "$JOBS" --target purrloft
-echo "web build: $(pwd)/build/web/purrloft.html"
+cmake --build build/web -j "$JOBS" --target purrloft_site
+echo "web build: $(pwd)/build/web/site/ (make web-serve serves it)"

@@ -194,6 +194,22 @@ std::optional<int> Driver::Execute(const Command& c) {
     EndGame(true);
     return std::nullopt;
   }
+  if (c.kind == CommandKind::SaveExport) {
+    const std::string file = c.text.empty() ? store_.Open().Path() + ".purrsave" : c.text;
+    if (!store_.Open().ExportTo(file)) return Fail(c.line, "save export: could not write " + Excerpt(file));
+    out_ << "save exported to " << file << "\n";
+    return std::nullopt;
+  }
+  if (c.kind == CommandKind::SaveImport) {
+    // The game quits first, so nothing it saves on the way out lands on the save brought in;
+    // the next command starts it again on that save.
+    EndGame(true);
+    const std::string file = c.text.empty() ? store_.Open().Path() + ".purrsave" : c.text;
+    std::string why;
+    if (store_.Open().ImportFrom(file, &why)) out_ << "save imported from " << file << "\n";
+    else out_ << "save import refused: " << file << " (" << why << ")\n";
+    return std::nullopt;
+  }
   if (!EnsureBooted(c.line)) {
     EndGame(false);
     return 2;

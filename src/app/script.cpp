@@ -85,6 +85,7 @@ const CommandShape kCommands[] = {
     {"if", CommandKind::If, -1, {}},
     {"repeat", CommandKind::Repeat, 1, {&kRepeatCount}},
     {"end", CommandKind::End, 0, {}},
+    {"save", CommandKind::SaveExport, -1, {}},
 };
 
 constexpr const char* kComparisons[] = {"==", "!=", "<=", ">=", "<", ">"};
@@ -220,6 +221,15 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber, std::stri
       }
       c.kind = words[1] == "lost" ? CommandKind::FocusLost : CommandKind::FocusGained;
       return c;
+    case CommandKind::SaveExport:
+      // Without a FILE: beside the save, as SAVE.purrsave.
+      if ((words.size() == 2 || words.size() == 3) && (words[1] == "export" || words[1] == "import")) {
+        c.kind = words[1] == "export" ? CommandKind::SaveExport : CommandKind::SaveImport;
+        if (words.size() == 3) c.text = words[2];
+        return c;
+      }
+      error = "save takes export [FILE] or import [FILE]";
+      return std::nullopt;
     case CommandKind::StoreGet: {
       if (words.size() == 3 && words[1] == "get") {
         c.text = words[2];

@@ -13,7 +13,8 @@ namespace app {
 
 enum class CommandKind {
   Wait, Frames, Clock, Press, Move, Release, Tap, Drag, Click, StoreGet, StoreSet, StoreDelete,
-  FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect, Ads, Consent, Gate, If, Repeat, End
+  FocusLost, FocusGained, Tree, Dump, Screenshot, Quit, Restart, Expect, Ads, Consent, Gate, If, Repeat, End,
+  SaveExport, SaveImport
 };
 
 // Numbers a script may give: pointer positions inside the 1080 x 1920 layout, and at most an

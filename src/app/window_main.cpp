@@ -13,6 +13,7 @@
 #include "app/store_session.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/render/window_backend.h"
+#include "platform/store/save_transfer.h"
 #include "platform/scene/ui/canvas.h"
 
 namespace app {
@@ -41,6 +42,7 @@ struct WindowRun {
   StoreSession store;
   engine::RealClock clock;
   engine::SdlAudioDevice audio;
+  std::unique_ptr<engine::SaveTransfer> saveTransfer;
   std::unique_ptr<LocalServices> services;
   std::unique_ptr<Game> game;
   std::unique_ptr<engine::WindowBackend> window;
@@ -68,6 +70,8 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point proc
   run->services =
       std::make_unique<LocalServices>(options, gameSettings.json, run->store.FilePath(), run->clock, db.Plain());
   engine::EngineServices services = run->services->EngineServicesWith(run->clock, db.Obscured(), db.Plain(), run->audio);
+  run->saveTransfer = std::make_unique<engine::DatabaseSaveTransfer>(db);
+  services.saveTransfer = run->saveTransfer.get();
   run->game = std::make_unique<Game>(settings, services);
   Game& game = *run->game;
   LogSettingsWarnings(gameSettings, game.engine());

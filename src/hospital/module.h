@@ -1,5 +1,5 @@
 #pragma once
 #include "framework/scene_module.h"
 
-// The hospital. For now its scene is a placeholder that leads back home.
+// The hospital: the hall where the cat waits and the dentist's room with its five-stage game.
 extern const SceneModule kHospitalModule;

@@ -5,56 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "../common/skeleton_file.h"
 #include "catgen.h"
 
 namespace catgen {
-namespace {
 
-// Whole numbers print without a trailing ".0".
-std::string Scalar(const engine::Json& j) {
-  if (j.is_number_float()) {
-    double v = j.get<double>();
-    if (v == std::floor(v) && std::fabs(v) < 1e9) return std::to_string((long long)v);
-  }
-  return j.dump();
-}
-
-bool Short(const engine::Json& j) {
-  if (!j.is_structured()) return true;
-  std::string flat = j.dump();
-  return flat.size() <= 96;
-}
-
-std::string Inline(const engine::Json& j) {
-  if (!j.is_structured()) return Scalar(j);
-  std::string s = j.is_object() ? "{ " : "[ ";
-  bool first = true;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!first) s += ", ";
-    first = false;
-    if (j.is_object()) s += engine::Json(it.key()).dump() + ": ";
-    s += Inline(*it);
-  }
-  if (first) return j.is_object() ? "{}" : "[]";
-  return s + (j.is_object() ? " }" : " ]");
-}
-
-}  // namespace
-
-std::string Pretty(const engine::Json& j, int indent) {
-  if (Short(j)) return Inline(j);
-  std::string pad(std::size_t(indent + 2), ' ');
-  std::string s = j.is_object() ? "{\n" : "[\n";
-  bool first = true;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!first) s += ",\n";
-    first = false;
-    s += pad;
-    if (j.is_object()) s += engine::Json(it.key()).dump() + ": ";
-    s += Pretty(*it, indent + 2);
-  }
-  return s + "\n" + std::string(std::size_t(indent), ' ') + (j.is_object() ? "}" : "]");
-}
+std::string Pretty(const engine::Json& j, int indent) { return skeleton_file::Pretty(j, indent); }
 
 }  // namespace catgen
 

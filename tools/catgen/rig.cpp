@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../common/skeleton_file.h"
 #include "catgen.h"
 #include "platform/base/math.h"
 
@@ -163,19 +164,7 @@ bool Place(const Rig& rig, int bone, const std::string& assetDir, const std::str
 }  // namespace
 
 bool ReadPictureBox(const std::string& file, Box& out) {
-  std::ifstream in(file);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::smatch m;
-  std::string text = ss.str();
-  static const std::regex kViewBox(R"re(viewBox="\s*([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)\s*")re");
-  if (!std::regex_search(text, m, kViewBox)) return false;
-  float x = std::stof(m[1]), y = std::stof(m[2]), w = std::stof(m[3]), h = std::stof(m[4]);
-  if (w <= 0 || h <= 0) return false;
-  // SVG y runs down; the skeleton's runs up.
-  out = {x, -(y + h), x + w, -y};
-  return true;
+  return skeleton_file::ReadViewBox(file, out.x0, out.y0, out.x1, out.y1);
 }
 
 bool BuildCat(const std::string& assetDir, Json& cat, std::string& error) {

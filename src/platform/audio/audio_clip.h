@@ -13,6 +13,7 @@ struct AudioClip {
   int channels = 0;                   // 1 = mono, 2 = stereo
   std::vector<std::int16_t> samples;  // interleaved when stereo
   float length = 0;                   // seconds
+  bool pending = false;               // its file has not arrived yet: silent, no length
   std::shared_ptr<void> handle;       // the output device's own copy of the sound, if it made one
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_voice.h"
+#include "platform/audio/sound_file.h"
+#include "platform/audio/vorbis_file.h"
 #include "platform/audio/wav_file.h"
 #include "platform/base/math.h"
 
@@ -13,12 +15,56 @@ AudioDevice::AudioDevice() : self_(std::make_shared<AudioDevice*>(this)) {}
 AudioDevice::~AudioDevice() = default;
 
 AudioClipPtr AudioDevice::LoadClip(const std::string& path) {
-  std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes) return nullptr;
-  std::shared_ptr<AudioClip> clip = DecodeWavClip(*bytes, path);
-  if (!clip) return nullptr;
-  OutputLoad(*clip, *bytes);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = ClipNameFromPath(path);
+  std::string file = SoundFileFor(path);
+  std::string ogg = OggSibling(path);
+  if (!SoundFileExists(file) && arrivesLater && (arrivesLater(path) || (!ogg.empty() && arrivesLater(ogg)))) {
+    clip->pending = true;
+    late_.push_back({path, clip});
+    return clip;
+  }
+  if (!Decode(*clip, file)) return nullptr;
   return clip;
+}
+
+bool AudioDevice::Decode(AudioClip& clip, const std::string& file) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
+  if (!bytes || !DecodeSoundInto(clip, *bytes, file)) return false;
+  OutputLoad(clip, LooksLikeOgg(*bytes) ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(*bytes));
+  return true;
+}
+
+bool AudioDevice::Awaited(const AudioClip& clip) const {
+  for (const VoiceState& v : voices_) {
+    if (v.open && v.playing && v.clip.get() == &clip) return true;
+  }
+  return false;
+}
+
+void AudioDevice::TakeInArrived() {
+  if (late_.empty()) return;
+  // The clips a voice waits for first (the music), then the others in turn, one look a frame.
+  std::size_t pick = late_.size();
+  for (std::size_t i = 0; i < late_.size() && pick == late_.size(); ++i) {
+    if (Awaited(*late_[i].clip) && SoundFileExists(SoundFileFor(late_[i].path))) pick = i;
+  }
+  if (pick == late_.size()) {
+    lateCursor_ = (lateCursor_ + 1) % late_.size();
+    if (!SoundFileExists(SoundFileFor(late_[lateCursor_].path))) return;
+    pick = lateCursor_;
+  }
+  LateClip late = std::move(late_[pick]);
+  late_.erase(late_.begin() + std::ptrdiff_t(pick));
+  AudioClip& clip = *late.clip;
+  clip.pending = false;
+  if (!Decode(clip, SoundFileFor(late.path))) return;  // stays silent, warned once
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    VoiceState& v = voices_[i];
+    if (!v.open || !v.playing || v.clip.get() != &clip) continue;
+    v.position = 0;
+    OutputStart(VoiceId(i), clip, v.loop, Gain(v));
+  }
 }
 
 AudioVoice AudioDevice::CreateVoice() { return AudioVoice(*this); }
@@ -54,7 +100,8 @@ void AudioDevice::Play(VoiceId id, AudioClipPtr clip, bool loop) {
   OutputStop(id);
   v->clip = std::move(clip);
   v->loop = loop;
-  v->playing = true;
+  // A one-shot whose file is still to come would be heard late, out of its moment: not at all.
+  v->playing = loop || !v->clip->pending;
   v->position = 0;
   started_.push_back(v->clip->name);
   OutputStart(id, *v->clip, loop, Gain(*v));
@@ -107,9 +154,11 @@ const VoiceState& AudioDevice::Voice(VoiceId id) const {
 }
 
 void AudioDevice::Advance(float dt) {
+  TakeInArrived();
   if (!std::isfinite(dt) || dt <= 0) return;
   for (VoiceState& v : voices_) {
-    if (!v.playing || !v.clip) continue;
+    // A clip without length (its file still to come) holds its voice at the start.
+    if (!v.playing || !v.clip || v.clip->length <= 0) continue;
     v.position += dt;
     if (v.position < v.clip->length) continue;
     if (v.loop) {

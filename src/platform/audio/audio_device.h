@@ -7,12 +7,14 @@
 // Advance(), not from the sound card, so the game sees the same timeline with real output,
 // without a sound card, and in the headless driver.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/base/late_assets.h"
 
 namespace engine {
 
@@ -37,8 +39,15 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  // Loads a WAV file; null with a warning when it is missing or unreadable.
+  // Loads a sound file (WAV or Ogg Vorbis, see sound_file.h); null with a warning when it is
+  // missing or unreadable. A missing file that is on its way gives a pending clip at once: a
+  // looping voice started on it waits silently and starts when the file has arrived (Advance
+  // looks for it), a one-shot started before then is not heard.
   AudioClipPtr LoadClip(const std::string& path);
+  // Which missing files are still to come; the platform's answer unless a test sets its own.
+  std::function<bool(const std::string&)> arrivesLater = AssetArrivesLater;
+  // Clips whose files have not arrived yet.
+  std::size_t PendingClips() const { return late_.size(); }
 
   // A new voice: no clip, volume 1, not muted. The handle closes the voice when it goes.
   AudioVoice CreateVoice();
@@ -63,7 +72,8 @@ class AudioDevice {
   const VoiceState& Voice(VoiceId id) const;
 
   // Moves every playing voice on by `dt` seconds (unscaled frame time); a one-shot voice whose
-  // clip has run out stops playing.
+  // clip has run out stops playing. Also takes in at most one pending clip whose file has come,
+  // the ones waited for by a voice first, so a frame decodes one sound at most.
   void Advance(float dt);
 
   // Names of the clips started, in order, for the headless driver's report.
@@ -71,7 +81,8 @@ class AudioDevice {
   void ClearStartedLog() { started_.clear(); }
 
  protected:
-  // Hooks for a real output. `wav` holds the file's bytes when a clip has just been decoded.
+  // Hooks for a real output. `wav` holds the file's bytes when the clip was just read from a WAV
+  // file (empty for other formats: the clip's samples are all there is).
   virtual void OutputLoad(AudioClip& /*clip*/, std::span<const std::uint8_t> /*wav*/) {}
   virtual void OutputStart(VoiceId /*id*/, const AudioClip& /*clip*/, bool /*loop*/, float /*gain*/) {}
   virtual void OutputStop(VoiceId /*id*/) {}
@@ -81,10 +92,20 @@ class AudioDevice {
 
  private:
   friend class AudioVoice;
+  struct LateClip {
+    std::string path;  // as the game named it
+    std::shared_ptr<AudioClip> clip;
+  };
   VoiceState* Find(VoiceId id);
   static float Gain(const VoiceState& v) { return v.mute ? 0.0f : v.volume; }
+  // Reads and decodes `file` into `clip`, then hands it to the output.
+  bool Decode(AudioClip& clip, const std::string& file);
+  void TakeInArrived();
+  bool Awaited(const AudioClip& clip) const;
 
   std::vector<VoiceState> voices_;
+  std::vector<LateClip> late_;
+  std::size_t lateCursor_ = 0;
   std::vector<std::string> started_;
   // Voices hold a weak reference, so a voice that outlives its device does nothing.
   std::shared_ptr<AudioDevice*> self_;

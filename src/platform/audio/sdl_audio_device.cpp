@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/audio/wav_file.h"
 #include "platform/base/log.h"
 
 namespace engine {
@@ -23,12 +24,18 @@ SdlAudioDevice::SdlAudioDevice(const SdlAudioOptions& options) {
     return;
   }
   subsystem_ = true;
-  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+  int opened = options.exactFormat
+                   ? Mix_OpenAudioDevice(options.frequency, MIX_DEFAULT_FORMAT, options.channels, options.chunkSize, nullptr, 0)
+                   : Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.channels, options.chunkSize);
+  if (opened != 0) {
     Log::Warning(std::string("No sound output, playing silently: ") + Mix_GetError());
     return;
   }
   open_ = true;
   channels_ = Mix_AllocateChannels(-1);
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&mixRate_, &format, &mixChannels_) == 0) mixRate_ = 0;
+  mixS16_ = format == AUDIO_S16SYS;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -38,9 +45,21 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::OutputLoad(AudioClip& clip, std::span<const std::uint8_t> wav) {
-  if (!open_) return;
-  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!open_ || clip.samples.empty()) return;
+  Mix_Chunk* chunk = nullptr;
+  if (mixS16_ && clip.sampleRate == mixRate_ && clip.channels == mixChannels_) {
+    // Played from the clip's own samples; the chunk goes before them (it is the clip's handle).
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()), Uint32(clip.samples.size() * 2));
+  } else {
+    // SDL_mixer converts from a WAV: the file itself, or one made around the decoded samples.
+    std::vector<std::uint8_t> made;
+    if (wav.empty()) {
+      made = WavBytes(clip.sampleRate, clip.channels, clip.samples);
+      wav = made;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
+    chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  }
   if (!chunk) {
     Log::Warning("Sound " + clip.name + " will be silent: " + Mix_GetError());
     return;

@@ -102,16 +102,33 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) 
   return bytes;
 }
 
-std::shared_ptr<AudioClip> DecodeWavClip(std::span<const std::uint8_t> bytes, const std::string& path) {
-  std::optional<WavData> wav = ParseWav(bytes, path);
-  if (!wav) return nullptr;
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = ClipNameFromPath(path);
-  clip->sampleRate = wav->sampleRate;
-  clip->channels = wav->channels;
-  clip->length = float(double(wav->samples.size() / std::size_t(wav->channels)) / wav->sampleRate);
-  clip->samples = std::move(wav->samples);
-  return clip;
+std::vector<std::uint8_t> WavBytes(int sampleRate, int channels, std::span<const std::int16_t> samples) {
+  std::vector<std::uint8_t> out;
+  auto put32 = [&out](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+  };
+  auto put16 = [&out](std::uint32_t v) {
+    out.push_back(std::uint8_t(v));
+    out.push_back(std::uint8_t(v >> 8));
+  };
+  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  const std::uint32_t data = std::uint32_t(samples.size() * 2);
+  out.reserve(44 + data);
+  tag("RIFF");
+  put32(36 + data);
+  tag("WAVE");
+  tag("fmt ");
+  put32(16);
+  put16(1);
+  put16(std::uint32_t(channels));
+  put32(std::uint32_t(sampleRate));
+  put32(std::uint32_t(sampleRate * channels * 2));
+  put16(std::uint32_t(channels * 2));
+  put16(16);
+  tag("data");
+  put32(data);
+  for (std::int16_t v : samples) put16(std::uint16_t(v));
+  return out;
 }
 
 std::string ClipNameFromPath(std::string_view path) {

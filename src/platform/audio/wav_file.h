@@ -2,7 +2,6 @@
 // Reading RIFF/WAVE files: 8- or 16-bit PCM, mono or stereo. Anything else is refused with a
 // warning, so a damaged asset costs one silent sound rather than a crash.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,9 +24,8 @@ std::optional<WavData> ParseWav(std::span<const std::uint8_t> bytes, std::string
 // The whole file, or nullopt with a warning when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
 
-// Builds a clip named after the file's stem from WAV bytes read from `path`; null with a
-// warning when the bytes are not a usable WAV.
-std::shared_ptr<AudioClip> DecodeWavClip(std::span<const std::uint8_t> bytes, const std::string& path);
+// A 16-bit PCM WAV file holding `samples` (interleaved when stereo).
+std::vector<std::uint8_t> WavBytes(int sampleRate, int channels, std::span<const std::int16_t> samples);
 
 // The stem of a path: "audio/sfx/Shower.wav" -> "Shower".
 std::string ClipNameFromPath(std::string_view path);

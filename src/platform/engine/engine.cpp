@@ -64,6 +64,7 @@ Engine::Engine(EngineSettings settings, EngineServices services) : settings_(std
   if (!services.notifications) ownNotifications_ = std::make_unique<DesktopNotifications>(*plain_, *clock_);
   notifications_ = services.notifications ? services.notifications : ownNotifications_.get();
   vibration_ = services.vibration ? services.vibration : ownVibration_.get();
+  saveTransfer_ = services.saveTransfer;
   InitAdServices(services);
 
   RegisterPlatformComponents(registry_);

@@ -36,6 +36,7 @@
 namespace engine {
 
 class AudioDevice;
+class SaveTransfer;
 class HouseAdService;
 class LocalConsentService;
 
@@ -74,6 +75,7 @@ struct EngineServices {
   NetworkReachability* network = nullptr;   // default: the same house ads (reachable)
   ConsentSdk* consent = nullptr;            // default: our form, answers in the plain store
   AttributionService* attribution = nullptr;  // default: kept in memory
+  SaveTransfer* saveTransfer = nullptr;       // default: none (tests, the headless driver)
 };
 
 class Engine {
@@ -106,6 +108,8 @@ class Engine {
   RemoteConfigService& remoteConfig() { return *remoteConfig_; }
   LocalNotificationService& notifications() { return *notifications_; }
   Vibration& vibration() { return *vibration_; }
+  // The save's export and import for the grown-ups' settings; null when the run has none.
+  SaveTransfer* saveTransfer() { return saveTransfer_; }
   MediationSdk& mediation() { return *mediation_; }
   AppOpenSdk& appOpen() { return *appOpen_; }
   NetworkReachability& network() { return *network_; }
@@ -153,6 +157,7 @@ class Engine {
   RemoteConfigService* remoteConfig_;
   LocalNotificationService* notifications_;
   Vibration* vibration_;
+  SaveTransfer* saveTransfer_;
   MediationSdk* mediation_;
   AppOpenSdk* appOpen_;
   NetworkReachability* network_;

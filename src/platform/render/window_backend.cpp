@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +121,8 @@ struct WindowBackend::State {
   int pacedFrameRate = 60;  // of the next frame
   bool input = false;       // this turn had input or a window event
   FrameChange change = FrameChange::Other;  // what this turn's drawing changed
-  int browserInterval = 1;  // animation frames of the page per turn
+  double browserDue = 0;    // when the page's next turn is due (ms of emscripten_get_now), 0: now
+  double browserLast = 0;   // when the page's last turn ran
   int benchmarkFrames = 0;  // --frames N: stop after N turns
   int frames = 0;
   SteadyClock::time_point processStart, runStart, lastStep;
@@ -419,18 +421,31 @@ bool WindowBackend::SleepUntil(std::chrono::steady_clock::time_point deadline) {
 #ifdef __EMSCRIPTEN__
 void WindowBackend::BrowserFrame(void* self) {
   auto* backend = static_cast<WindowBackend*>(self);
-  if (backend->Turn()) {
-    // The page's frames follow the display; a calmer rate skips some of them (60 to 30 on a
-    // 60 Hz display: every other one).
-    State& s = *backend->state_;
-    int target = s.engine.time().targetFrameRate > 0 ? s.engine.time().targetFrameRate : 60;
-    int interval = s.pacedFrameRate < target ? int(std::lround(double(target) / s.pacedFrameRate)) : 1;
-    if (interval != s.browserInterval) emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
-    s.browserInterval = interval;
+  State& s = *backend->state_;
+  // The page's animation frames follow the display, 60 to 144 a second; the turns follow the
+  // paced rate by time, so a calm screen runs at 30 on any display. A frame that comes this much
+  // early still runs (the display's frames jitter); while calm, input waiting in SDL's queue is
+  // answered at once, as the desktop's calm sleep wakes for it.
+  constexpr double kEarlyMs = 2.5;
+  const double now = emscripten_get_now();
+  const bool woken = s.pacer.Calm() && SDL_HasEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);  // keys, pointers, touches
+  const double period = 1000.0 / std::max(1, s.pacedFrameRate);
+  if (s.browserDue > 0 && now < s.browserDue - kEarlyMs && !woken) return;
+  // Catching up after a late turn never runs two in a row on a fast display (60 on 120 Hz stays
+  // one frame in two), while 60 on 90 Hz still runs two frames of three.
+  if (s.browserLast > 0 && now - s.browserLast < 0.6 * period && !woken) return;
+  s.browserLast = now;
+  // Counted for the page's smoke test, which checks the rate on displays of any speed.
+  EM_ASM({ Module.purrTurns = (Module.purrTurns || 0) + 1; });
+  if (!backend->Turn()) {
+    emscripten_cancel_main_loop();
+    if (s.benchmarkFrames > 0) backend->Report(s.processStart);
     return;
   }
-  emscripten_cancel_main_loop();
-  if (backend->state_->benchmarkFrames > 0) backend->Report(backend->state_->processStart);
+  const double next = 1000.0 / std::max(1, s.pacedFrameRate);
+  // On time: the next turn one period after this one was due, so 60 on a 90 Hz display is two
+  // frames of three; late by more than a period (a long frame, a hidden tab): from now.
+  s.browserDue = s.browserDue > 0 && now - s.browserDue < next ? s.browserDue + next : now + next;
 }
 #endif
 

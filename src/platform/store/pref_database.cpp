@@ -167,6 +167,7 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const PrefDatabaseSettings& set
   self->CheckWritable(lock);
   Log::Info("Preference store: opened " + path);
   if (self->status_.writable) {
+    self->BringInStagedImport();
     self->TakeBackupIfDue();
     return self;
   }
@@ -366,6 +367,42 @@ bool PrefDatabase::RestoreBackup(const std::string& backupPath) {
   PruneBackups(settings_.path, settings_.backupsKept);
   Log::Info("Preference store: brought back " + backupPath);
   return true;
+}
+
+bool PrefDatabase::ExportTo(const std::string& path) {
+  if (!db_) {
+    Log::Error("Preference store: nothing to export, the store runs in memory");
+    return false;
+  }
+  if (!WriteStandaloneCopy(db_, path)) return false;
+  Log::Info("Preference store: exported the save to " + path);
+  return true;
+}
+
+bool PrefDatabase::ImportFrom(const std::string& path, std::string* why) {
+  std::string unsound;
+  if (!BackupIsSound(path, unsound)) {
+    Log::Error("Preference store: " + path + " is not a save of this game (" + unsound + "); nothing was changed");
+    if (why) *why = unsound;
+    return false;
+  }
+  if (!RestoreBackup(path)) {
+    if (why) *why = status_.reason.empty() ? "the save could not be written" : status_.reason;
+    return false;
+  }
+  StoreCommitted();
+  return true;
+}
+
+void PrefDatabase::BringInStagedImport() {
+  const std::string staged = StagedImportPath(settings_.path);
+  if (!Exists(staged)) return;
+  std::string why;
+  notice_ = ImportFrom(staged, &why) ? "The save from the chosen file is loaded."
+                                     : "The chosen file is not a save of this game, so nothing was changed.";
+  std::error_code ec;
+  fs::remove(staged, ec);
+  StoreCommitted();
 }
 
 void PrefDatabase::Close(bool leaveFileAsIs) {

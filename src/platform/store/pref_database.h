@@ -71,6 +71,17 @@ class PrefDatabase {
   // its own; false (after logging) when the backup is not sound or the file cannot be written.
   bool RestoreBackup(const std::string& backupPath);
 
+  // The save as one file a player can keep (a database of its own, like a backup); false after
+  // logging when it cannot be written or the store runs in memory.
+  bool ExportTo(const std::string& path);
+  // Brings in a save exported before, as RestoreBackup does (the progress it replaces becomes a
+  // backup); false, with `why` in a few words, when the file is not a sound save of this game
+  // or the store cannot be written. The game must start again to show it.
+  bool ImportFrom(const std::string& path, std::string* why = nullptr);
+  // A file put here (by the browser page, which cannot reach a running game) is brought in by
+  // the next Open() and removed, whatever it holds; Notice() says how it went.
+  static std::string StagedImportPath(const std::string& storePath) { return storePath + ".import"; }
+
  private:
   enum class Outcome { Ok, Damaged, Failed };
   enum class Access { ReadWrite, ReadOnly };
@@ -101,6 +112,7 @@ class PrefDatabase {
   void BringBackMissing();
   void CheckWritable(InstanceLock::State lock);
   void TakeBackupIfDue();
+  void BringInStagedImport();
   bool HasRows(const char* table);
   // `leaveFileAsIs` skips the checkpoint on close so a damaged file keeps its exact bytes.
   void Close(bool leaveFileAsIs);

@@ -110,17 +110,7 @@ int CopyDatabase(sqlite3* from, sqlite3* to) {
   return finish;
 }
 
-std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath) {
-  const std::string base = storePath + kBackupInfix + StampNow();
-  std::string target;
-  for (int n = 0; n < kMaxAttempts && target.empty(); ++n) {
-    const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-    if (!Exists(candidate) && !Exists(candidate + kUnfinished)) target = candidate;
-  }
-  if (target.empty()) {
-    Log::Error("Preference store: no free name for a backup of " + storePath);
-    return std::nullopt;
-  }
+bool WriteStandaloneCopy(sqlite3* db, const std::string& target) {
   // Written under a name the listing ignores, so a backup is never seen half-made.
   const std::string partial = target + kUnfinished;
   sqlite3* out = nullptr;
@@ -140,11 +130,26 @@ std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath
   }
   if (rc == SQLITE_OK) fs::rename(partial, target, ec);
   if (rc != SQLITE_OK || ec) {
-    Log::Error("Preference store: could not write the backup " + target + " (" + (ec ? ec.message() : why) + ")");
+    Log::Error("Preference store: could not write the copy " + target + " (" + (ec ? ec.message() : why) + ")");
     fs::remove(partial, ec);
     fs::remove(partial + "-journal", ec);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath) {
+  const std::string base = storePath + kBackupInfix + StampNow();
+  std::string target;
+  for (int n = 0; n < kMaxAttempts && target.empty(); ++n) {
+    const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+    if (!Exists(candidate) && !Exists(candidate + kUnfinished)) target = candidate;
+  }
+  if (target.empty()) {
+    Log::Error("Preference store: no free name for a backup of " + storePath);
     return std::nullopt;
   }
+  if (!WriteStandaloneCopy(db, target)) return std::nullopt;
   return target;
 }
 

@@ -23,6 +23,10 @@ std::vector<StoreBackup> ListBackups(const std::string& storePath);
 // (after logging) when it could not be written, in which case no partial backup is left.
 std::optional<std::string> WriteBackup(sqlite3* db, const std::string& storePath);
 
+// Copies the open database `db` into the file `target` (replacing it), whole or not at all; false
+// after logging when it could not be written.
+bool WriteStandaloneCopy(sqlite3* db, const std::string& target);
+
 // Deletes the oldest backups beyond the newest `keep`, except the one holding the most saved
 // values, which stays as one more.
 void PruneBackups(const std::string& storePath, int keep);

@@ -6,6 +6,7 @@
 #include "framework/language/localized_text.h"
 #include "platform/engine/engine.h"
 #include "platform/services/ads/consent_sdk.h"
+#include "platform/store/save_transfer.h"
 #include "services/ads/ads_manager.h"
 #include "services/house_ads/consent_form.h"
 #include "services/house_ads/grown_up_gate.h"
@@ -18,6 +19,8 @@ void AdsChoicePanel::Fields(engine::FieldVisitor& v) {
   v.Field("close", close);
   v.Field("consentAnswer", consentAnswer);
   v.Field("changeConsent", changeConsent);
+  v.Field("exportSave", exportSave);
+  v.Field("importSave", importSave);
 }
 
 void AdsChoicePanel::Awake() {
@@ -35,6 +38,28 @@ void AdsChoicePanel::Awake() {
   if (changeConsent)
     _clicks.push_back(
         changeConsent->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonChangeConsent(); })));
+  if (exportSave)
+    _clicks.push_back(exportSave->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonExportSave(); })));
+  if (importSave)
+    _clicks.push_back(importSave->OnClick().Listen(engine::WhileAlive(self, [](AdsChoicePanel& p) { p.ButtonImportSave(); })));
+}
+
+void AdsChoicePanel::ButtonExportSave() {
+  if (!Shown()) return;
+  engine::SaveTransfer* transfer = engine::Engine::Current().saveTransfer();
+  if (!transfer) {
+    engine::Log::Info("Ads choice: no save file in this run; nothing to keep");
+    return;
+  }
+  const std::string name = transfer->Export();
+  if (!name.empty()) engine::Log::Info("Ads choice: the save was kept as " + name);
+}
+
+void AdsChoicePanel::ButtonImportSave() {
+  if (!Shown()) return;
+  engine::SaveTransfer* transfer = engine::Engine::Current().saveTransfer();
+  if (!transfer || !transfer->ChooseImport())
+    engine::Log::Info("Ads choice: no save file can be chosen in this run; press refused");
 }
 
 bool AdsChoicePanel::Shown() const { return root && root->activeSelf(); }

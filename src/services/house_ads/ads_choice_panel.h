@@ -2,7 +2,8 @@
 // The parent's ads choice, behind the grown-ups' gate: three big rows (as designed, fewer, only
 // the videos my child chooses), a tick on the one saved, the consent answer stored with a button
 // that brings the consent form back to change it, and a close button. A row saves its choice at
-// once in the plain store, where the ads manager reads it before every advert.
+// once in the plain store, where the ads manager reads it before every advert. Below them, the
+// save: a copy kept as a file, and one brought back.
 #include <vector>
 
 #include "framework/event.h"
@@ -23,6 +24,9 @@ class AdsChoicePanel : public Singleton<AdsChoicePanel> {
   // Each row has a "Tick" child, shown on the saved choice.
   engine::Ref<LocalizedText> consentAnswer;
   engine::Ref<ButtonScaleAnimation> changeConsent;
+  // The save kept as a file outside the game, and brought back from one (engine::SaveTransfer).
+  engine::Ref<ButtonScaleAnimation> exportSave;
+  engine::Ref<ButtonScaleAnimation> importSave;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
@@ -35,6 +39,8 @@ class AdsChoicePanel : public Singleton<AdsChoicePanel> {
   void ButtonClose();
   // The consent form in place of this panel, its answers open: the gate was just passed.
   void ButtonChangeConsent();
+  void ButtonExportSave();
+  void ButtonImportSave();
 
   // The string-table key of the consent answer stored.
   static std::string ConsentAnswerKey();

@@ -132,6 +132,11 @@ class CatBody : public engine::Component, public engine::IPointerDownHandler, pu
   virtual void MarksScrubbed() {}
   virtual std::string WalkAnimation() const { return "walk"; }
   virtual void StartWalking() { _walking = true; }
+  // Where a carried cat may be held: from half a clamp below its standing point to a whole
+  // clamp above it, a clamp either side; a scene's cat may keep to another area.
+  virtual void CarryBounds(engine::Vec2& lo, engine::Vec2& hi) const;
+  // Pointer travel that turns a carried cat to face the way it moves.
+  virtual float FacingDistance() const { return kFacingDistance; }
 
   void Face(float newX, float referenceX);
   // One frame's walk of `_position` towards the target; true on arrival.

@@ -76,14 +76,21 @@ void CatBody::UpdateDrag() {
 void CatBody::DragTo(engine::Vec3 pointer) {
   _mousePosition = pointer;
   if (Distance2D(_mousePosition, _originMousePosition) > kLiftDistance && CurrentAnimation() != "lift") Lift();
-  if (Distance2D(_mousePosition, _lastMousePosition) > kFacingDistance) {
+  if (Distance2D(_mousePosition, _lastMousePosition) > FacingDistance()) {
     Face(_mousePosition.x, _lastMousePosition.x);
     _lastMousePosition = _mousePosition;
   }
-  float x = std::clamp(_mousePosition.x - _deltaX, _origin.x - clamp.x, _origin.x + clamp.x);
-  float y = std::clamp(_mousePosition.y - _deltaY, _origin.y - 0.5f * clamp.y, _origin.y + clamp.y);
+  engine::Vec2 lo, hi;
+  CarryBounds(lo, hi);
+  float x = std::clamp(_mousePosition.x - _deltaX, lo.x, hi.x);
+  float y = std::clamp(_mousePosition.y - _deltaY, lo.y, hi.y);
   _position = {x, y, _position.z};
   SetWorldPosition(_position);
+}
+
+void CatBody::CarryBounds(engine::Vec2& lo, engine::Vec2& hi) const {
+  lo = {_origin.x - clamp.x, _origin.y - 0.5f * clamp.y};
+  hi = {_origin.x + clamp.x, _origin.y + clamp.y};
 }
 
 void CatBody::Lift() {

@@ -1,10 +1,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "clips.h"
 #include "log_capture.h"
+#include "ogg_bytes.h"
 #include "platform/audio/audio_voice.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "wav_bytes.h"
@@ -58,6 +60,40 @@ TEST_F(SdlDummyOutput, PlaysOnTheVoicesChannelAndStops) {
   voice.Stop();
   EXPECT_EQ(Mix_Playing(channel), 0);
   EXPECT_EQ(device_->StartedLog(), Names{"Tone"});
+}
+
+TEST(SdlAudioDevice, AClipInTheMixersFormatPlaysFromItsOwnSamples) {
+  test::LogCapture log;
+  SdlAudioDevice device({.driver = "dummy", .frequency = 22050, .channels = 1, .chunkSize = 512, .exactFormat = true});
+  if (!device.IsOpen()) GTEST_SKIP() << "SDL dummy audio driver not available";
+  AudioClipPtr same = device.LoadClip(test::WriteTempFile("Same.wav", test::MakeWav({.frames = 2205})));
+  AudioClipPtr other = device.LoadClip(test::WriteTempFile("Other.wav", test::MakeWav({.channels = 2, .sampleRate = 44100, .frames = 4410})));
+  ASSERT_NE(same, nullptr);
+  ASSERT_NE(other, nullptr);
+  auto* shared = static_cast<Mix_Chunk*>(same->handle.get());
+  auto* converted = static_cast<Mix_Chunk*>(other->handle.get());
+  ASSERT_NE(shared, nullptr);
+  ASSERT_NE(converted, nullptr);
+  EXPECT_EQ(static_cast<const void*>(shared->abuf), static_cast<const void*>(same->samples.data()));
+  EXPECT_EQ(shared->alen, same->samples.size() * 2);
+  // The stereo clip at twice the rate comes down to the mixer's format: a quarter of its bytes.
+  EXPECT_EQ(converted->alen, other->samples.size() / 2);
+  EXPECT_EQ(log.Warnings(), 0);
+}
+
+TEST_F(SdlDummyOutput, ALateLoopStartsOnItsChannelWhenItsFileArrives) {
+  std::string ogg = test::WriteTempFile("LateTone.ogg", {});
+  std::filesystem::remove(ogg);
+  device_->arrivesLater = [&ogg](const std::string& path) { return path == ogg; };
+  AudioClipPtr clip = device_->LoadClip(ogg.substr(0, ogg.size() - 4) + ".wav");
+  AudioVoice voice = device_->CreateVoice();
+  int channel = device_->ChannelOf(voice.Id());
+  voice.Play(clip, true);
+  EXPECT_EQ(Mix_Playing(channel), 0);
+  test::WriteTempFile("LateTone.ogg", test::MakeOggVorbis(test::Tone(22050, 1, 22050), 1, 22050));
+  device_->Advance(0.1f);
+  ASSERT_NE(clip->handle, nullptr);
+  EXPECT_EQ(Mix_Playing(channel), 1);
 }
 
 TEST_F(SdlDummyOutput, MuteSilencesTheChannelWithoutStoppingIt) {

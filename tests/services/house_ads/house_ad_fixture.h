@@ -29,7 +29,9 @@ struct HouseAdRun {
   HouseAdScreens* screens = nullptr;
   ConsentForm* form = nullptr;
 
-  explicit HouseAdRun(engine::HouseAdSettings settings = {}, std::string language = "English") : ads(settings) {
+  explicit HouseAdRun(engine::HouseAdSettings settings = {}, std::string language = "English",
+                      engine::SaveTransfer* saveTransfer = nullptr)
+      : ads(settings) {
     engine::EngineSettings es;
     es.systemLanguage = language;
     engine::EngineServices services;
@@ -39,6 +41,7 @@ struct HouseAdRun {
     services.appOpen = &ads;
     services.network = &ads;
     services.consent = &consent;
+    services.saveTransfer = saveTransfer;
     eng = std::make_unique<engine::Engine>(es, services);
     RegisterFrameworkComponents(eng->registry());
     RegisterServicesComponents(eng->registry());
