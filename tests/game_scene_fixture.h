@@ -9,7 +9,6 @@
 
 #include "framework/loading/asset_object_loader.h"
 #include "platform/base/json.h"
-#include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
 #include "run_wide_game.h"
 #include "services/services_components.h"
@@ -37,13 +36,4 @@ struct GameScene : RunWideGame {
     Step();
     Step();
   }
-  // Pointer events at world points, each followed by a frame, as a finger gives them.
-  engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint({world.x, world.y, 0}); }
-  void Pointer(engine::InputSystem::EventType type, engine::Vec2 world) {
-    eng.input().Queue(type, Screen(world));
-    Step();
-  }
-  void Press(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Press, world); }
-  void Move(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Move, world); }
-  void Release(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Release, world); }
 };

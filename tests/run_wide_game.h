@@ -15,8 +15,9 @@
 #include "framework/framework_components.h"
 #include "framework/loading/run_wide.h"
 #include "platform/engine/engine.h"
-#include "platform/services/ads/unanswered_consent.h"
+#include "platform/scene/input/input_system.h"
 #include "platform/scene/object.h"
+#include "platform/services/ads/unanswered_consent.h"
 #include "platform/store/memory_pref_store.h"
 
 struct RunWideGame {
@@ -54,6 +55,17 @@ struct RunWideGame {
   void Run(float seconds) {
     for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) Step();
   }
+
+  // Pointer events at world points, each followed by a frame, as a finger gives them.
+  engine::Vec2 Screen(engine::Vec2 world) { return eng.camera().WorldToScreenPoint({world.x, world.y, 0}); }
+  void Pointer(engine::InputSystem::EventType type, engine::Vec2 world) {
+    eng.input().Queue(type, Screen(world));
+    Step();
+  }
+  void Press(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Press, world); }
+  void Move(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Move, world); }
+  void Release(engine::Vec2 world) { Pointer(engine::InputSystem::EventType::Release, world); }
+
   engine::Object* Find(const std::string& path) { return eng.world().Find(path); }
   bool Active(const std::string& path) {
     engine::Object* o = Find(path);

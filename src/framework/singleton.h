@@ -11,6 +11,14 @@
 #include "framework/required.h"
 #include "platform/scene/component.h"
 
+// A scene loaded over another wakes its own objects before the old ones go: one of the old
+// scene leaving must not take the new scene's instance with it.
+template <class T>
+void AssignInstance(T*& instance, T* self, bool coming) {
+  if (coming) instance = self;
+  else if (instance == self) instance = nullptr;
+}
+
 template <class T>
 class Singleton : public engine::Component {
  public:
@@ -24,7 +32,7 @@ class Singleton : public engine::Component {
   }
 
  private:
-  static void Assign(engine::Component* self) { Instance = static_cast<T*>(self); }
+  static void Assign(engine::Component* self, bool coming) { AssignInstance(Instance, static_cast<T*>(self), coming); }
 };
 
 template <class T>
@@ -44,5 +52,5 @@ class SingletonLate : public engine::Component {
   }
 
  private:
-  static void Assign(engine::Component* self) { Instance = static_cast<T*>(self); }
+  static void Assign(engine::Component* self, bool coming) { AssignInstance(Instance, static_cast<T*>(self), coming); }
 };

@@ -12,6 +12,7 @@
 #include "shared/panels/fashion_shop.h"
 #include "shared/panels/fashion_shop_item.h"
 #include "shared/panels/food_shop.h"
+#include "shared/panels/item_food_shop.h"
 #include "shared/panels/mini_games.h"
 #include "shared/panels/panel_button.h"
 #include "shared/panels/panel_controller.h"
@@ -38,6 +39,7 @@ void RegisterSharedComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupController>("PopupController");
   registry.Register<OutOfMoneyPopup>("OutOfMoneyPopup");
   registry.Register<Setting>("Setting");
+  registry.Register<ItemFoodShop>("ItemFoodShop");
   // The bank, and the buttons of the panels' and popups' templates.
   registry.Register<Bank>("Bank");
   registry.Register<PanelButton>("PanelButton");

@@ -284,4 +284,26 @@ TEST_F(TextsFit, TheWardrobeShop) {
   Check();
 }
 
+TEST_F(TextsFit, TheFoodShopsTitleNamesAndPricesInBothLanguages) {
+  Place("panels/FoodShop");
+  AddKeyed(*engine_.world().Find("Canvas/FoodShop"));
+  const std::string slot = "Canvas/FoodShop/Shelf/SlotTemplate/";
+  // Every slot's name comes from the catalogue, which holds both languages.
+  const engine::Json foods = Data("data/foods.json")["foods"];
+  Add(slot + "Name", [foods](Language l) {
+    std::vector<Shown> out;
+    for (const engine::Json& f : foods) out.push_back({"", f[l == Language::Vie ? "NameVie" : "Name"].get<std::string>()});
+    return out;
+  });
+  // A price is its amount, or the word for a video's; what a food gives is a percentage.
+  Add(slot + "Price/Text", [this](Language l) {
+    std::vector<Shown> out = Keys({"foodshop.free"})(l);
+    out.push_back({"", "120"});
+    return out;
+  });
+  Add(slot + "Chip/Text", [](Language) { return std::vector<Shown>{{"", "+100%"}}; });
+  Add(slot + "Badge/Count", [](Language) { return std::vector<Shown>{{"", "99"}}; });
+  Check();
+}
+
 }  // namespace

@@ -47,13 +47,16 @@ TEST(Singleton, SubclassesThatSkipTheBaseStillRegisterAndClear) {
   EXPECT_EQ(ForgetfulLate::Instance, nullptr);
 }
 
-TEST(Singleton, LastCreatedWinsAndDestroyingEitherClears) {
+TEST(Singleton, LastCreatedWinsAndOnlyItsOwnEndClearsIt) {
   engine::Engine eng;
   auto& a = eng.world().CreateObject("A").AddComponent<Early>();
   EXPECT_EQ(Early::Instance, &a);
   auto& b = eng.world().CreateObject("B").AddComponent<Early>();
   EXPECT_EQ(Early::Instance, &b);
   eng.world().Destroy(a.gameObject());
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Early::Instance, &b);
+  eng.world().Destroy(b.gameObject());
   eng.Step(1.0f / 60);
   EXPECT_EQ(Early::Instance, nullptr);
 }
@@ -81,6 +84,16 @@ TEST(Singleton, TheNextScenesOwnStayAfterTheOldScenesGo) {
   ASSERT_NE(Late::Instance, nullptr);
   EXPECT_EQ(&Late::Instance->gameObject(), eng.world().Find("Holder"));
   std::filesystem::remove_all(dir);
+}
+
+TEST(Singleton, ASceneLoadedOverAnotherKeepsItsOwn) {
+  // The new scene wakes before the old one is torn down at the end of the frame.
+  engine::Engine eng;
+  eng.world().CreateObject("Old").AddComponent<Early>();
+  ASSERT_TRUE(eng.world().LoadScene("CatShowcase"));
+  auto& fresh = eng.world().CreateObject("New").AddComponent<Early>();
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Early::Instance, &fresh);
 }
 
 TEST(Singleton, LateRegistersAtTheFirstFrame) {

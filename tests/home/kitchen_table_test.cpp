@@ -2,8 +2,8 @@
 // the room it opens in, and the empty slot that offers the shop.
 #include <gtest/gtest.h>
 
-#include "home/rooms/food_icon.h"
 #include "kitchen_fixture.h"
+#include "shared/food_icon.h"
 
 using home_test::Kitchen;
 
@@ -142,17 +142,16 @@ TEST(FoodTable, TheKitchensShopButtonAsksForTheShopOnlyWhenFree) {
   EXPECT_TRUE(g.hm->kitchen->ActiveFoodTable());
 }
 
-TEST(FoodTable, FoodsHaveTheirOwnPicturesAndAnyOtherKindTheCoveredDish) {
-  // The first-run stock and the first foods of the shop are drawn.
-  for (FoodType t : {FoodType::Sick, FoodType::Pizza, FoodType::Fries, FoodType::Sleep, FoodType::MaxEnergy, FoodType::Egg,
-                     FoodType::Chilli, FoodType::FiredChicken})
-    EXPECT_EQ(Home::FoodIcon(t), "art/food/" + std::string(FoodTypeName(t)) + ".svg");
+TEST(FoodTable, EveryFoodHasItsOwnPictureAndTheEmptySlotTheCoveredDish) {
   Kitchen g;
-  EXPECT_EQ(Home::FoodIcon(FoodType::Pho), Home::kFoodIconFallback);
-  EXPECT_EQ(Home::FoodIcon(FoodType::Empty), Home::kFoodIconFallback);
+  for (int i = 0; i < kFoodTypeCount; ++i) {
+    FoodType t = static_cast<FoodType>(i);
+    EXPECT_EQ(FoodIcon(t), "art/food/" + std::string(FoodTypeName(t)) + ".svg");
+  }
+  EXPECT_EQ(FoodIcon(FoodType::Empty), kFoodIconFallback);
   g.Stock({{FoodType::Pho, 1}});
   g.OpenFridge();
-  EXPECT_EQ(g.Slot(0).foodImage->sprite, Home::kFoodIconFallback);
+  EXPECT_EQ(g.Slot(0).foodImage->sprite, "art/food/Pho.svg");
   EXPECT_FALSE(g.Logged("Cannot read the size"));
 }
 

@@ -81,6 +81,7 @@ void PageSwiper::Move() {
 }
 
 void PageSwiper::OnEndDrag(const engine::PointerEventData& e) {
+  _dragging = false;
   float moved = e.position.x - e.pressPosition.x;
   if (std::fabs(moved) <= dragThreshould) {
     // Not far enough: the strip glides back to the page it shows.

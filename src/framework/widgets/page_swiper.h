@@ -43,15 +43,19 @@ class PageSwiper : public engine::Component,
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
+  // Hidden mid-swipe, the end of the drag never comes.
+  void OnDisable() override { _dragging = false; }
 
   void Init(int totalPack);
   void JumpToTab(int value);
   void Next();
   void Previous();
 
-  void OnBeginDrag(const engine::PointerEventData&) override {}
+  void OnBeginDrag(const engine::PointerEventData&) override { _dragging = true; }
   void OnDrag(const engine::PointerEventData&) override {}
   void OnEndDrag(const engine::PointerEventData& e) override;
+  // A swipe is under way: a button on a page it started on takes no click from it.
+  bool Dragging() const { return _dragging; }
 
  private:
   void Move();
@@ -61,4 +65,5 @@ class PageSwiper : public engine::Component,
   void UpdateArrows();
 
   engine::TweenHandle _tween;
+  bool _dragging = false;
 };

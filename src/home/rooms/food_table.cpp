@@ -6,13 +6,13 @@
 #include "framework/widgets/page_swiper.h"
 #include "framework/widgets/paged_grid.h"
 #include "home/home_manager.h"
-#include "home/rooms/food_icon.h"
 #include "home/rooms/item_food.h"
 #include "home/rooms/room_links.h"
 #include "home/rooms/sprite_size.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ui/image.h"
+#include "shared/food_icon.h"
 
 namespace Home {
 

@@ -63,8 +63,8 @@ class Component {
  protected:
   // The singleton bases hand their type's Instance to the world, which sets it before Awake
   // (before Start with atStart) and clears it when the component is destroyed, so no subclass
-  // can forget to. The hook gets the component, or null to clear.
-  using InstanceHook = void (*)(Component* self);
+  // can forget to. The hook gets the component and whether it is coming (true) or going.
+  using InstanceHook = void (*)(Component* self, bool coming);
   void BindInstance(InstanceHook hook, bool atStart) {
     instanceHook_ = hook;
     instanceAtStart_ = atStart;

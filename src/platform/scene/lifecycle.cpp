@@ -56,7 +56,7 @@ std::span<const FrameStepInfo> FrameOrder() { return kFrameOrder; }
 
 void World::RunAwake(Component& c) {
   c.awoken_ = true;
-  if (c.instanceHook_ && !c.instanceAtStart_) c.instanceHook_(&c);
+  if (c.instanceHook_ && !c.instanceAtStart_) c.instanceHook_(&c, true);
   c.Awake();
 }
 
@@ -120,7 +120,7 @@ void World::RunDestroy(Component& c) {
   c.destroyed_ = true;
   if (c.live_) SetLive(c, false);
   if (c.awoken_) {
-    if (c.instanceHook_) c.instanceHook_(nullptr);
+    if (c.instanceHook_) c.instanceHook_(&c, false);
     c.OnDestroy();
   }
   if (onComponentDestroyed) onComponentDestroyed(c);
@@ -185,7 +185,7 @@ void World::RunPhase(Phase phase, bool focused) {
       case Phase::Start:
         if (c->started_) break;
         c->started_ = true;
-        if (c->instanceHook_ && c->instanceAtStart_) c->instanceHook_(c);
+        if (c->instanceHook_ && c->instanceAtStart_) c->instanceHook_(c, true);
         c->Start();
         break;
       case Phase::FixedUpdate:

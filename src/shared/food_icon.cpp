@@ -1,11 +1,9 @@
-#include "home/rooms/food_icon.h"
+#include "shared/food_icon.h"
 
 #include <filesystem>
 
-#include "platform/engine/engine.h"
 #include "platform/base/asset_file.h"
-
-namespace Home {
+#include "platform/engine/engine.h"
 
 std::string FoodIcon(FoodType type) {
   std::string name(FoodTypeName(type));
@@ -16,5 +14,3 @@ std::string FoodIcon(FoodType type) {
   if (std::filesystem::exists(engine::AssetPath(engine::Engine::Current().settings().assetDir, path), ec)) return path;
   return kFoodIconFallback;
 }
-
-}  // namespace Home
