@@ -56,7 +56,7 @@ void World::ReleaseSingletons(Object& root) {
   ForSubtree(root, false, [](Object& o) {
     for (auto& c : o.components_)
       if (c->awoken_ && c->instanceHook_) {
-        c->instanceHook_(nullptr);
+        c->instanceHook_(c.get(), false);
         c->instanceHook_ = nullptr;
       }
   });
