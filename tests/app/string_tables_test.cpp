@@ -196,7 +196,7 @@ TEST_F(StringTables, NoWordAPlayerReadsIsWrittenIntoAScene) {
   // A number, a sign or a placeholder that code replaces is not a word.
   const std::regex word("[A-Za-z]{2,}");
   EveryObject([&](const engine::Json& object, const std::string& path) {
-    if (ForDevelopers(path.substr(0, path.find('/')))) return;
+    if (ForDevelopers(path.substr(0, path.find(".json")))) return;
     bool keyed = false;
     std::string shown;
     for (const engine::Json& c : object.value("components", engine::Json::array())) {
