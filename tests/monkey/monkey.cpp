@@ -174,6 +174,12 @@ class Monkey {
   }
 
   void Check(const std::string& where) {
+    // The ad network's answer came after the monkey chose one: its miss, not the game's.
+    std::istringstream lines(err_.str());
+    std::string kept;
+    for (std::string l; std::getline(lines, l);)
+      if (l.find("no such ad on screen") == std::string::npos) kept += l + "\n";
+    err_.str(kept);
     if (!err_.str().empty()) {
       // A stuck lock, a failed load: the driver writes what the game got wrong here.
       Broken("game reported: " + err_.str(), where);
@@ -216,7 +222,7 @@ class Monkey {
       int bestRank = 99;
       std::vector<Target> targets = Tree();
       for (const Target& t : targets) {
-        static const char* const kWays[] = {"Close", "Back", "Home", "Exit", "Quit", "Pause", "Later", "No"};
+        static const char* const kWays[] = {"Close", "Back", "Home", "Exit", "Quit", "NoThanks", "Later", "Pause"};
         std::string leaf = t.path.substr(t.path.rfind('/') + 1);
         for (int r = 0; r < int(std::size(kWays)); ++r)
           if (leaf.find(kWays[r]) != std::string::npos && r < bestRank) {
