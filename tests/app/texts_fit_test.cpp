@@ -25,6 +25,7 @@
 #include "platform/render/text_layout.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/ui/text.h"
+#include "shared/popups/setting.h"
 
 namespace {
 
@@ -232,6 +233,10 @@ TEST_F(TextsFit, TheBankTheMiniGameMenuAndThePopupsInBothLanguages) {
   }
   // The language list's head shows either entry.
   Add("Canvas/Setting/Body/Language/Head/Caption", Keys({"settings.language.english", "settings.language.vietnamese"}));
+  // The version label: the table's word and a long version's digits.
+  Add("Canvas/Setting/Body/Version", [](Language l) {
+    return std::vector<Shown>{{"settings.version", Setting::VersionLabel("10.10.10", Localized("settings.version", l))}};
+  });
   Check();
 }
 

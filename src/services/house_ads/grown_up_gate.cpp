@@ -76,7 +76,7 @@ void GrownUpGate::EndLock() {
 
 void GrownUpGate::NewQuestion() {
   engine::Random& random = engine::Engine::Current().random();
-  const int a = random.RangeInt(3, 10), b = random.RangeInt(3, 10);
+  const int a = random.RangeInt(kLeast, kMost + 1), b = random.RangeInt(kLeast, kMost + 1);
   // A new sum each time, so a wrong number cannot simply be left out on the next try.
   if (a == _a && b == _b) return NewQuestion();
   _a = a;

@@ -21,6 +21,8 @@ class ButtonScaleAnimation;
 class GrownUpGate : public Singleton<GrownUpGate> {
  public:
   static constexpr int kChoices = 4;
+  // The two numbers of a sum, each from kLeast to kMost, are asked in words (gate.number.N).
+  static constexpr int kLeast = 3, kMost = 9;
   static constexpr int kWrongBeforeLock = 2;
 
   engine::Ref<engine::Object> root;

@@ -35,8 +35,8 @@ void Setting::Fields(engine::FieldVisitor& v) {
   v.Field("grownUpsButton", grownUpsButton);
 }
 
-std::string Setting::VersionLabel(std::string_view version) {
-  std::string label = "Ver ";
+std::string Setting::VersionLabel(std::string_view version, std::string_view word) {
+  std::string label = std::string(word) + " ";
   for (char c : version)
     if (c != '.') label += c;
   return label;
@@ -57,7 +57,11 @@ void Setting::Awake() {
   }
   ShowSound();
   ShowMusic();
-  if (engine::Text* t = versionText.Get()) t->text = VersionLabel(engine::Engine::Current().settings().version);
+  ShowVersion();
+}
+
+void Setting::ShowVersion() {
+  if (engine::Text* t = versionText.Get()) t->text = VersionLabel(engine::Engine::Current().settings().version, Localized("settings.version"));
 }
 
 void Setting::Open(Callback<> close) {
@@ -96,6 +100,7 @@ void Setting::OnLanguageChange(int id) {
   }
   if (id == 1) language->SetLanguage_Vietnamese();
   else if (id == 0) language->SetLanguage_English();
+  ShowVersion();
 }
 
 void Setting::ButtonGrownUps() {

@@ -41,11 +41,13 @@ class Setting : public PopupVirtual {
   void ButtonGrownUps();
 
   // "Ver " and the version without its dots: 1.2.3 shows as "Ver 123".
-  static std::string VersionLabel(std::string_view version);
+  // `word` is the table's settings.version in the language shown.
+  static std::string VersionLabel(std::string_view version, std::string_view word = "Ver");
 
  private:
   void ShowSound();
   void ShowMusic();
+  void ShowVersion();
 
   std::vector<Event<>::Subscription> _clicks;
   Event<int>::Subscription _language;
