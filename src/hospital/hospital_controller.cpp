@@ -14,6 +14,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "shared/hub_scene.h"
 
 namespace Hospital {
 
@@ -120,9 +121,7 @@ void HospitalController::LeaveHospital() {
     engine::Log::Warning("HospitalController: no loading manager to leave the hospital by");
     return;
   }
-  // Back where the player came from; the town while it is still a placeholder sends them home.
-  bool fromHome = GameManager::Current().CurrentScene() == GameManager::SceneState::Home;
-  std::string scene = fromHome || !loading->IsPlayable("World") ? "Home" : "World";
+  std::string scene = HubScene();
   Ads::ShowInterstitial([scene] {
     if (LoadingManager* l = LoadingManager::Instance()) l->LoadScene(scene, 1);
   });

@@ -22,6 +22,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "shared/cat/cat_body.h"
+#include "shared/hub_scene.h"
 #include "shared/sprite_size.h"
 
 namespace Jumping {
@@ -212,9 +213,8 @@ void GameController::ButtonPauseQuit() {
 void GameController::LeaveForHub() {
   LoadingManager* loading = LoadingManager::Instance();
   if (!loading) return;
-  const bool home = GameManager::Current().CurrentScene() == GameManager::SceneState::Home;
   AudioManager::Current().StopMusic();
-  loading->LoadScene(HubScene(home, loading->IsPlayable("World")), 1);
+  loading->LoadScene(HubScene(), 1);
 }
 
 // ---- The dump.

@@ -54,7 +54,6 @@ float FallX(Item::Side side, float x, float horizontal) {
 
 float ScrollStep(float scroll, float ratio) { return scroll / std::max(ratio, 1.0f); }
 
-const char* HubScene(bool cameFromHome, bool townPlayable) { return cameFromHome || !townPlayable ? "Home" : "World"; }
 
 std::string EndLine(std::string_view key, int value, Language language) {
   return Localized(key, language) + " : <color=yellow>" + std::to_string(value) + "</color>";

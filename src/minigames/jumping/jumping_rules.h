@@ -51,10 +51,6 @@ float FallX(Item::Side side, float x, float horizontal);
 // How far the background scrolls a jump: less on a screen taller than the layout.
 float ScrollStep(float scroll, float ratio);
 
-// Where Quit leads: back to the hub the player came from, the home while the town is not
-// playable.
-const char* HubScene(bool cameFromHome, bool townPlayable);
-
 // The end panel's lines: "Score : 12" and "HighScore : 30" with the number in yellow.
 inline constexpr const char* kEndScoreKey = "jumping.end.score";
 inline constexpr const char* kEndBestKey = "jumping.end.best";

@@ -46,10 +46,3 @@ TEST(JumpingRules, ATallerScreenScrollsLessAJump) {
   EXPECT_FLOAT_EQ(Jumping::ScrollStep(0.45f, 0.8f), 0.45f);
   EXPECT_FLOAT_EQ(Jumping::ScrollStep(0.45f, 1.5f), 0.3f);
 }
-
-TEST(JumpingRules, QuitLeadsBackToTheHubTheHomeWhileTheTownIsNotPlayable) {
-  EXPECT_STREQ(Jumping::HubScene(true, true), "Home");
-  EXPECT_STREQ(Jumping::HubScene(false, true), "World");
-  EXPECT_STREQ(Jumping::HubScene(false, false), "Home");
-  EXPECT_STREQ(Jumping::HubScene(true, false), "Home");
-}
