@@ -27,5 +27,7 @@ void MakeFromTemplate(const std::string& asset, engine::Ref<engine::Object> pare
 
 void DiscardTemplateScreen(const std::string& asset, engine::Object& screen) {
   engine::Log::Warning("Template " + asset + " lacks the component its screen needs; dropped");
-  screen.world().Destroy(screen);
+  DestroyScreen(screen);
 }
+
+void DestroyScreen(engine::Object& screen) { screen.world().Destroy(screen); }

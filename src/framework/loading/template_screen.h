@@ -12,6 +12,7 @@ void MakeFromTemplate(const std::string& asset, engine::Ref<engine::Object> pare
 
 // Logs that the screen made from `asset` lacks what its caller needs, and destroys it.
 void DiscardTemplateScreen(const std::string& asset, engine::Object& screen);
+void DestroyScreen(engine::Object& screen);
 
 // The same for a screen whose root carries a component T: `made` gets that component, and a
 // template without one is logged and destroyed.
@@ -25,3 +26,17 @@ void MakeFromTemplate(const std::string& asset, engine::Ref<engine::Object> pare
     DiscardTemplateScreen(asset, o);
   });
 }
+
+// Keeps `made` in `slot`, the screen a scene holds on to, unless an earlier request already
+// filled it: then `made` came from a second request that raced through the overlay and is
+// destroyed. True when `made` was kept.
+template <class Slot, class T>
+bool KeepFirstScreen(engine::Ref<Slot>& slot, T& made) {
+  if (slot) {
+    DestroyScreen(made.gameObject());
+    return false;
+  }
+  slot = engine::Ref<Slot>(&made);
+  return true;
+}
+

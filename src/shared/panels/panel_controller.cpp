@@ -104,12 +104,7 @@ void PanelController::Open(Kind kind, Callback<> open, Callback<> close, Callbac
       Asset(kind), canvas,
       engine::WhileAlive(self, [kind, open = std::move(open), close = std::move(close),
                                 prepare = std::move(prepare)](PanelController& c, PanelVirtual& made) {
-        // Two requests raced through the overlay: keep the first panel made.
-        if (c.Panel(kind)) {
-          made.gameObject().world().Destroy(made.gameObject());
-          return;
-        }
-        c._panels[static_cast<int>(kind)] = engine::Ref<PanelVirtual>(&made);
+        if (!KeepFirstScreen(c._panels[static_cast<int>(kind)], made)) return;
         c.OpenStep(kind, made, open, close, prepare);
       }));
 }

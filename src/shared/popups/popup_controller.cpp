@@ -48,11 +48,7 @@ void PopupController::OpenSetting(Callback<> open, Callback<> close) {
   MakeFromTemplate<Setting>(settingAsset, canvas,
                             engine::WhileAlive(self, [open = std::move(open), close = std::move(close)](
                                                          PopupController& c, Setting& made) {
-                              if (c._setting) {
-                                made.gameObject().world().Destroy(made.gameObject());
-                                return;
-                              }
-                              c._setting = engine::Ref<PopupVirtual>(&made);
+                              if (!KeepFirstScreen(c._setting, made)) return;
                               c.SettingStep(made, open, close);
                             }));
 }
@@ -69,11 +65,7 @@ void PopupController::OpenOutOfMoney(Callback<> open, Callback<> close, bool isC
       outOfMoneyAsset, canvas,
       engine::WhileAlive(self, [open = std::move(open), close = std::move(close), isCoin, bankOpen = std::move(bankOpen),
                                 bankClose = std::move(bankClose)](PopupController& c, OutOfMoneyPopup& made) {
-        if (c._outOfMoney) {
-          made.gameObject().world().Destroy(made.gameObject());
-          return;
-        }
-        c._outOfMoney = engine::Ref<PopupVirtual>(&made);
+        if (!KeepFirstScreen(c._outOfMoney, made)) return;
         c.OutOfMoneyStep(made, open, close, isCoin, bankOpen, bankClose);
       }));
 }
